@@ -1,0 +1,36 @@
+#include "vorda/datamodel/requirement_item.hpp"
+
+#include "kind_definition.hpp"
+
+namespace vorda::datamodel {
+
+using namespace kz::core::meta;
+
+Class RequirementItem::metaClass()
+{
+    static Class const defined = detail::defineKind<RequirementItemImpl>(u"vorda.datamodel.RequirementItem",
+        detail::join({
+            detail::keyedEntryKeyProperties(),
+            {
+                attribute<std::u16string>(u"displayText"),
+                containmentSequence<RequirementItem>(u"children"),
+            },
+            detail::keyedEntryAnnotationProperties(),
+        }));
+    return defined;
+}
+
+std::u16string const& RequirementItemImpl::getDisplayText() const { return read<std::u16string>(u"displayText"); }
+void RequirementItemImpl::setDisplayText(std::u16string const& displayText) { write(u"displayText", displayText); }
+
+kz::core::ElementSequence<RequirementItem> const& RequirementItemImpl::getChildren() const
+{
+    return collection<kz::core::ElementSequence<RequirementItem>>(u"children");
+}
+
+kz::core::ElementSequence<RequirementItem>& RequirementItemImpl::getChildrenMutable()
+{
+    return mutableCollection<kz::core::ElementSequence<RequirementItem>>(u"children");
+}
+
+} // namespace vorda::datamodel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "kz/core/handles.hpp"
+#include "kz/core/model_element.hpp"
+#include "kz/core/value.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace kz::core {
+
+// The collection of a multi-valued property of one element (its owner).
+// Changes are recorded in the owner's model, so that a transaction destroyed
+// uncommitted undoes them.
+class AbstractOwnedCollection {
+public:
+    // Groups every change made while it lives, on any collection of the
+    // model, into one undoable step. Operations nest; the outermost one
+    // closes the step.
+    class Operation {
+    public:
+        explicit Operation(AbstractOwnedCollection const& collection);
+        ~Operation();
+        Operation(Operation const&) = delete;
+        Operation& operator=(Operation const&) = delete;
+
+    private:
+        Model model_;
+    };
+
+    AbstractOwnedCollection(AbstractOwnedCollection const&) = delete;
+    AbstractOwnedCollection& operator=(AbstractOwnedCollection const&) = delete;
+    virtual ~AbstractOwnedCollection();
+
+    ModelElement getOwner() const;
+    meta::Property const& getProperty() const { return property_; }
+    // Whether the owner carries the collection (even when it is empty): its
+    // data had the property, or code filled or marked it.
+    bool isPresent() const { return present_; }
+    void setPresent(bool present);
+
+    virtual std::size_t size() const = 0;
+    bool empty() const { return size() == 0; }
+    // The items in collection order; with PUBLIC_ACCESS element sequences
+    // resolve their proxies as their iterators do.
+    virtual std::vector<ValueItem> getItems(ModelElementImpl::ReflectionPrivateTag tag) const = 0;
+    // Removes every item; contained elements leave the model.
+    virtual void clear() = 0;
+
+protected:
+    AbstractOwnedCollection(ModelElementImpl& owner, meta::Property property);
+
+    ModelElementImpl& owner() const { return *owner_; }
+    // Call before a change: throws std::logic_error while the model is in a
+    // read-only transaction.
+    void beginChange() const;
+    // Call after a change: keeps `undo` in the model's transaction, if any,
+    // together with a reference on the owner.
+    void recordUndo(std::function<void()> undo) const;
+
+private:
+    ModelElementImpl* owner_;
+    meta::Property property_;
+    bool present_ = false;
+};
+
+} // namespace kz::core

@@ -1,0 +1,101 @@
+#include "kz/core/abstract_owned_collection.hpp"
+#include "kz/core/reference_collection.hpp"
+
+#include "internal.hpp"
+#include "lexical.hpp"
+
+#include "kz/core/model.hpp"
+
+namespace kz::core {
+
+AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const& collection)
+    : model_(internal::ElementAccess::model(*collection.owner_))
+{
+    if (model_) internal::ModelAccess::openOperation(*model_);
+}
+
+AbstractOwnedCollection::Operation::~Operation()
+{
+    if (model_) internal::ModelAccess::closeOperation(*model_);
+}
+
+AbstractOwnedCollection::AbstractOwnedCollection(ModelElementImpl& owner, meta::Property property)
+    : owner_(&owner), property_(std::move(property))
+{
+}
+
+AbstractOwnedCollection::~AbstractOwnedCollection() = default;
+
+ModelElement AbstractOwnedCollection::getOwner() const { return ModelElement(owner_); }
+
+void AbstractOwnedCollection::setPresent(bool present)
+{
+    if (present_ == present) return;
+    beginChange();
+    present_ = present;
+    recordUndo([this, present] { present_ = !present; });
+}
+
+void AbstractOwnedCollection::beginChange() const { internal::ElementAccess::beginChange(*owner_); }
+
+void AbstractOwnedCollection::recordUndo(std::function<void()> undo) const
+{
+    if (!internal::ElementAccess::isRecording(*owner_)) return;
+    internal::ElementAccess::recordUndo(*owner_, [owner = ModelElement(owner_), undo = std::move(undo)] { undo(); });
+}
+
+ModelElement ReferenceCollection::resolveProxy(ModelElement const& stored) const
+{
+    if (!stored || !stored->isProxy()) return ModelElement();
+    std::u16string const& href = stored->getHref();
+    if (href.empty() || href.front() != u'#') return ModelElement();
+    std::optional<boost::uuids::uuid> const uuid = lexical::parseUuid(std::u16string_view(href).substr(1));
+    ModelImpl* model = internal::ElementAccess::model(owner());
+    if (model == nullptr) model = internal::ElementAccess::model(*stored);
+    if (!uuid || model == nullptr) return ModelElement();
+    return model->findElement(*uuid);
+}
+
+bool ReferenceCollection::isComposite() const { return getProperty() && getProperty()->isComposite(); }
+
+bool ReferenceCollection::admit(ModelElement const& element) const
+{
+    if (!element) throw std::invalid_argument("an empty element cannot be added to a collection");
+    meta::Property const opposite = getProperty()->getOpposite();
+    if (opposite && !opposite->isMany()) {
+        Value const held = element->getPropertyValue(opposite, ModelElementImpl::ReflectionPrivateTag::PRIVATE_ACCESS);
+        if (held.getValue<ModelElement>().get() == &owner()) return false;
+    } else if (isComposite()) {
+        if (internal::ElementAccess::container(*element) == &owner() &&
+            internal::ElementAccess::containingProperty(*element) == getProperty().get())
+            return false;
+    } else if (contains(element)) {
+        return false;
+    }
+    internal::checkJoinable(owner(), *getProperty(), element);
+    return true;
+}
+
+void ReferenceCollection::adopt(ModelElement const& element)
+{
+    internal::adoptChild(owner(), *getProperty(), element);
+}
+
+void ReferenceCollection::release(ModelElement const& element)
+{
+    internal::releaseChild(owner(), *getProperty(), element);
+}
+
+void ReferenceCollection::forgetProxy(ModelElement const& proxy) const
+{
+    if (internal::ElementAccess::container(*proxy) == &owner())
+        internal::ElementAccess::setContainer(*proxy, nullptr, nullptr);
+}
+
+bool ReferenceCollection::keepsProxyFor(ModelElement const& resolved) const
+{
+    if (resolved->isProxy()) return true;
+    return !isComposite() && getProperty() && !owner()._inverseContainsThis(resolved, getProperty());
+}
+
+} // namespace kz::core

@@ -1,0 +1,117 @@
+#pragma once
+
+// Operations shared by the framework's own sources, not part of its interface.
+
+#include "kz/core/meta/class.hpp"
+#include "kz/core/model.hpp"
+#include "kz/core/model_element.hpp"
+
+#include <boost/uuid/uuid.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace kz::core::internal {
+
+// The changes recorded in one open transaction: undoable steps, each a list
+// of undo actions in the order the changes were made.
+struct ChangeLog {
+    bool readOnly = false;
+    std::vector<std::vector<std::function<void()>>> steps;
+};
+
+struct ModelAccess {
+    static bool isInnermost(ModelImpl const& model, ChangeLog const& log);
+    // Closes the innermost transaction: keeps its changes (handing them to
+    // the outer transaction) or undoes them.
+    static void endTransaction(ModelImpl& model, ChangeLog& log, bool keep);
+
+    // Throws std::logic_error while the innermost transaction is read-only.
+    static void beginChange(ModelImpl const& model);
+    // Keeps `undo` in the innermost transaction, if one is open (and no undo
+    // is running).
+    static void recordUndo(ModelImpl& model, std::function<void()> undo);
+    static bool isRecording(ModelImpl const& model);
+    static void openOperation(ModelImpl& model);
+    static void closeOperation(ModelImpl& model);
+
+    // Every live element made for a model is a member; the model detaches
+    // its members when it goes.
+    static void addMember(ModelImpl& model, ModelElementImpl& element);
+    static void removeMember(ModelImpl& model, ModelElementImpl& element);
+
+    // Puts an element into the model's index (std::invalid_argument when the
+    // uuid is taken) or takes it out.
+    static void insert(ModelImpl& model, ModelElement const& element);
+    static void remove(ModelImpl& model, ModelElementImpl& element);
+    static bool holds(ModelImpl const& model, boost::uuids::uuid const& uuid);
+};
+
+struct ElementAccess {
+    static ModelImpl* model(ModelElementImpl const& element) { return element.model_; }
+    static ModelElementImpl* container(ModelElementImpl const& element) { return element.container_; }
+    static meta::PropertyImpl const* containingProperty(ModelElementImpl const& element)
+    {
+        return element.containingProperty_;
+    }
+    static void setContainer(ModelElementImpl& element, ModelElementImpl* container,
+                             meta::PropertyImpl const* property)
+    {
+        element.container_ = container;
+        element.containingProperty_ = property;
+    }
+    static void setInModel(ModelElementImpl& element, bool inModel) { element.inModel_ = inModel; }
+    // Changes of an element that is in its model are checked and recorded
+    // there; changes of other elements (staged, erased) are not.
+    static bool isRecording(ModelElementImpl const& element);
+    static void beginChange(ModelElementImpl const& element);
+    static void recordUndo(ModelElementImpl const& element, std::function<void()> undo);
+    static void forgetModel(ModelElementImpl& element)
+    {
+        element.model_ = nullptr;
+        element.inModel_ = false;
+        element.previousMember_ = element.nextMember_ = nullptr;
+    }
+    // The model's list of members runs through its elements.
+    static ModelElementImpl* nextMember(ModelElementImpl const& element) { return element.nextMember_; }
+    static void linkMember(ModelElementImpl& element, ModelElementImpl* next)
+    {
+        element.nextMember_ = next;
+        if (next != nullptr) next->previousMember_ = &element;
+    }
+    static void unlinkMember(ModelElementImpl& element)
+    {
+        if (element.previousMember_ != nullptr) element.previousMember_->nextMember_ = element.nextMember_;
+        if (element.nextMember_ != nullptr) element.nextMember_->previousMember_ = element.previousMember_;
+        element.previousMember_ = element.nextMember_ = nullptr;
+    }
+    // Stores a single-valued item without checks or recording (the reader
+    // checks what it reads; staged elements are not in the model).
+    static void storeUnchecked(ModelElementImpl& element, meta::Property const& property, ValueItem item);
+    // Drops every value and collection of the element.
+    static void dropValues(ModelElementImpl& element);
+    // The elements the element contains itself, in slot order.
+    static std::vector<ModelElement> containedElements(ModelElementImpl const& element);
+};
+
+// A fresh random uuid.
+boost::uuids::uuid freshUuid();
+
+// Containment bookkeeping shared by element slots and collections.
+// Throws std::invalid_argument when `element` cannot be added to `property`
+// of `owner` (empty, of a class that does not fit, of another model, or not
+// in the model while the owner is); when `composite`, also when it is
+// contained elsewhere.
+void checkJoinable(ModelElementImpl const& owner, meta::PropertyImpl const& property, ModelElement const& element);
+// A contained element gets `owner` as its container (recorded).
+void adoptChild(ModelElementImpl& owner, meta::PropertyImpl const& property, ModelElement const& child);
+// An element `owner` contained through `property` leaves its container and,
+// with everything it contains, the model (recorded).
+void releaseChild(ModelElementImpl& owner, meta::PropertyImpl const& property, ModelElement const& child);
+
+// Takes an element and everything it contains out of the model; gives them
+// back by restoreToModel.
+std::vector<ModelElement> takeOutOfModel(ModelImpl& model, ModelElementImpl& root);
+void restoreToModel(ModelImpl& model, std::vector<ModelElement> const& elements);
+
+} // namespace kz::core::internal

@@ -1,0 +1,633 @@
+#include "kz/core/io/xml_parser.hpp"
+
+#include "internal.hpp"
+#include "lexical.hpp"
+#include "xml_text.hpp"
+
+#include "kz/core/element_map.hpp"
+#include "kz/core/model.hpp"
+#include "kz/core/primitive_sequence.hpp"
+#include "kz/core/reference_collection.hpp"
+#include "kz/core/services/hashers/kzc_hasher.hpp"
+
+#include "kb/i18n.hpp"
+
+#include <boost/uuid/uuid_io.hpp>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kz::core::io {
+
+namespace {
+
+constexpr char const* frameworkNamespace = "urn:kz:core:xml:1";
+constexpr std::size_t maximumDepth = 1000;
+
+std::string text(std::u16string const& utf16) { return kb::i18n::to_string(utf16); }
+
+// An XML name split at its colon.
+struct QualifiedName {
+    std::string_view prefix;
+    std::string_view local;
+};
+
+QualifiedName split(char const* name)
+{
+    std::string_view const whole(name);
+    std::size_t const colon = whole.find(':');
+    if (colon == std::string_view::npos) return {{}, whole};
+    return {whole.substr(0, colon), whole.substr(colon + 1)};
+}
+
+bool isNamespaceDeclaration(QualifiedName const& name)
+{
+    return (name.prefix.empty() && name.local == "xmlns") || name.prefix == "xmlns";
+}
+
+// Namespace bindings of one element that declares some.
+struct Scope {
+    std::size_t parent;
+    std::vector<std::pair<std::string_view, std::string>> bindings; // prefix ("" default) -> URI
+};
+
+// What to do with one XML element of the document.
+struct Work {
+    enum class Kind {
+        TopLevelElement, // a child of kz:model
+        ValueElement,    // a value in a property element: an element or kz:proxy
+        PropertyElement, // a property of its owner
+    };
+    pugi::xml_node node;
+    std::size_t scope; // the node's own namespace scope
+    std::size_t depth; // the document element is at depth 1
+    Kind kind;
+    ModelElement owner;
+    meta::Property property;
+};
+
+struct PendingReference {
+    ModelElement element;
+    meta::Property property;
+    boost::uuids::uuid target;
+    std::size_t offset;
+};
+
+// Reads one document into staged elements, which join the model only when
+// the whole document has been read without a fault.
+class Reader {
+public:
+    Reader(Model model, std::string const& text) : model_(std::move(model)), text_(text), positions_(text) {}
+
+    ~Reader()
+    {
+        // A failed read drops what it made; dropping the values breaks
+        // references between the staged elements.
+        if (!attached_)
+            for (ModelElement const& element : staged_) internal::ElementAccess::dropValues(*element);
+    }
+
+    std::vector<ModelElement> read();
+
+private:
+    [[noreturn]] void fail(std::size_t offset, std::string const& fault) const
+    {
+        auto const [line, column] = positions_.lineAndColumn(offset);
+        throw XmlParseError(fault, line, column);
+    }
+    std::size_t offsetOf(char const* pointer) const
+    {
+        if (pointer >= buffer_.data() && pointer < buffer_.data() + buffer_.size())
+            return std::size_t(pointer - buffer_.data());
+        return 0;
+    }
+    std::size_t offsetOf(pugi::xml_node node) const
+    {
+        std::ptrdiff_t const offset = node.offset_debug();
+        return offset < 0 ? 0 : std::size_t(offset);
+    }
+    std::size_t offsetOf(pugi::xml_attribute attribute) const { return offsetOf(attribute.name()); }
+
+    std::string decode(char const* raw, std::size_t offset) const;
+    std::string attributeValue(pugi::xml_attribute attribute) const;
+    std::size_t openScope(pugi::xml_node node, std::size_t parent);
+    std::string_view namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const;
+    std::string describe(pugi::xml_node node) const { return "'" + std::string(node.name()) + "'"; }
+    bool inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const;
+
+    void checkDocument();
+    void checkNoAttributes(pugi::xml_node node, std::string const& what) const;
+    void checkNoText(pugi::xml_node node, std::string const& what) const;
+    // Where a text node's first character other than white space is.
+    std::size_t textOffset(pugi::xml_node text) const;
+    std::string textContent(pugi::xml_node node) const;
+
+    void readElement(Work const& work);
+    void readProxy(Work const& work);
+    void readProperty(Work const& work);
+    void readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& sequence);
+    void push(pugi::xml_node child, std::size_t parentScope, std::size_t parentDepth, Work::Kind kind,
+              ModelElement const& owner, meta::Property const& property);
+    void resolveReferences();
+    void checkRequiredProperties() const;
+    void attach();
+
+    Model model_;
+    std::string const& text_;
+    detail::TextPositions positions_;
+    std::vector<char> buffer_;
+    pugi::xml_document document_;
+    std::vector<Scope> scopes_;
+    std::vector<Work> work_;
+    std::vector<ModelElement> staged_;
+    std::vector<std::size_t> stagedOffsets_;
+    std::unordered_map<boost::uuids::uuid, ModelElement, services::hashers::KZCHasher<boost::uuids::uuid>> byUuid_;
+    std::vector<PendingReference> references_;
+    std::vector<ModelElement> topLevel_;
+    bool attached_ = false;
+};
+
+std::string Reader::decode(char const* raw, std::size_t offset) const
+{
+    std::string decoded;
+    if (auto const fault = detail::decodeReferences(raw, decoded)) fail(offset + fault->offset, fault->description);
+    return decoded;
+}
+
+std::string Reader::attributeValue(pugi::xml_attribute attribute) const
+{
+    char const* const raw = attribute.value();
+    if (char const* const less = std::strchr(raw, '<'))
+        fail(offsetOf(less), "character '<' in the value of attribute '" + std::string(attribute.name()) + "'");
+    return decode(raw, offsetOf(raw));
+}
+
+std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
+{
+    Scope scope{parent, {}};
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        QualifiedName const name = split(attribute.name());
+        if (!isNamespaceDeclaration(name)) continue;
+        std::string_view const prefix = name.prefix.empty() ? std::string_view() : name.local;
+        std::string uri = attributeValue(attribute);
+        if (!prefix.empty() && uri.empty())
+            fail(offsetOf(attribute), "namespace prefix '" + std::string(prefix) + "' bound to no namespace");
+        scope.bindings.emplace_back(prefix, std::move(uri));
+    }
+    if (scope.bindings.empty()) return parent;
+    scopes_.push_back(std::move(scope));
+    return scopes_.size() - 1;
+}
+
+std::string_view Reader::namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const
+{
+    for (std::size_t current = scope;; current = scopes_[current].parent) {
+        for (auto const& binding : scopes_[current].bindings)
+            if (binding.first == prefix) return binding.second;
+        if (current == 0) break;
+    }
+    if (!prefix.empty()) fail(offset, "namespace prefix '" + std::string(prefix) + "' is not declared");
+    return {};
+}
+
+bool Reader::inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const
+{
+    QualifiedName const name = split(node.name());
+    return name.local == local && namespaceOf(name.prefix, scope, offsetOf(node)) == frameworkNamespace;
+}
+
+void Reader::checkNoAttributes(pugi::xml_node node, std::string const& what) const
+{
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        if (isNamespaceDeclaration(split(attribute.name()))) continue;
+        fail(offsetOf(attribute), what + " takes no attribute '" + std::string(attribute.name()) + "'");
+    }
+}
+
+void Reader::checkNoText(pugi::xml_node node, std::string const& what) const
+{
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            fail(textOffset(child), "unexpected text in " + what);
+}
+
+std::size_t Reader::textOffset(pugi::xml_node text) const
+{
+    char const* start = text.value();
+    while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r') ++start;
+    return offsetOf(*start != '\0' ? start : text.value());
+}
+
+std::string Reader::textContent(pugi::xml_node node) const
+{
+    std::string content;
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata) {
+            if (char const* const end = std::strstr(child.value(), "]]>"))
+                fail(offsetOf(end), "']]>' in text");
+            content += decode(child.value(), offsetOf(child.value()));
+        }
+        else if (child.type() == pugi::node_cdata)
+            content += child.value();
+        else if (child.type() == pugi::node_element)
+            fail(offsetOf(child), "element " + describe(child) + " inside a value: a value holds text only");
+    }
+    return content;
+}
+
+void Reader::checkDocument()
+{
+    pugi::xml_node root;
+    for (pugi::xml_node node : document_.children()) {
+        switch (node.type()) {
+        case pugi::node_declaration: {
+            pugi::xml_attribute const version = node.attribute("version");
+            if (version && std::strcmp(version.value(), "1.0") != 0)
+                fail(offsetOf(version), "XML version '" + std::string(version.value()) + "' is not supported (1.0 is)");
+            pugi::xml_attribute const encoding = node.attribute("encoding");
+            if (encoding && strcasecmp(encoding.value(), "UTF-8") != 0)
+                fail(offsetOf(encoding), "encoding '" + std::string(encoding.value()) + "' is not supported (UTF-8 is)");
+            break;
+        }
+        case pugi::node_doctype:
+            fail(offsetOf(node), "a document type declaration is not allowed");
+        case pugi::node_element:
+            if (root) fail(offsetOf(node), "more than one document element");
+            root = node;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata: fail(textOffset(node), "text outside the document element");
+        default: break;
+        }
+    }
+    if (!root) fail(text_.size(), "the document has no document element");
+    std::size_t const scope = openScope(root, 0);
+    if (!inFrameworkNamespace(root, scope, "model"))
+        fail(offsetOf(root), "the document element is " + describe(root) + ", not kz:model in namespace " +
+                                 frameworkNamespace);
+    checkNoAttributes(root, "kz:model");
+    checkNoText(root, "kz:model");
+    for (pugi::xml_node child = root.last_child(); child; child = child.previous_sibling())
+        if (child.type() == pugi::node_element) push(child, scope, 1, Work::Kind::TopLevelElement, {}, {});
+}
+
+void Reader::push(pugi::xml_node child, std::size_t parentScope, std::size_t parentDepth, Work::Kind kind,
+                  ModelElement const& owner, meta::Property const& property)
+{
+    if (parentDepth + 1 > maximumDepth)
+        fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
+    work_.push_back(Work{child, openScope(child, parentScope), parentDepth + 1, kind, owner, property});
+}
+
+std::vector<ModelElement> Reader::read()
+{
+    if (auto const fault = detail::findInvalidCharacter(text_)) fail(fault->offset, fault->description);
+    // pugixml parses in place, so every name and value points into the
+    // buffer and tells its own offset. Escapes are decoded here, strictly.
+    // The closing zero keeps pugixml from cutting a last character to end
+    // a string in place. Fragment mode keeps text outside the document
+    // element, which XML does not allow, visible to the checks.
+    buffer_.assign(text_.begin(), text_.end());
+    buffer_.push_back('\0');
+    unsigned const options = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
+                             pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
+    pugi::xml_parse_result const parsed =
+        document_.load_buffer_inplace(buffer_.data(), buffer_.size(), options, pugi::encoding_utf8);
+    if (!parsed) fail(std::size_t(parsed.offset), std::string("malformed XML: ") + parsed.description());
+    scopes_.push_back(Scope{0, {{"xml", "http://www.w3.org/XML/1998/namespace"}}});
+
+    checkDocument();
+    while (!work_.empty()) {
+        Work const work = std::move(work_.back());
+        work_.pop_back();
+        if (work.kind == Work::Kind::PropertyElement)
+            readProperty(work);
+        else if (inFrameworkNamespace(work.node, work.scope, "proxy"))
+            readProxy(work);
+        else
+            readElement(work);
+    }
+    resolveReferences();
+    checkRequiredProperties();
+    attach();
+    return topLevel_;
+}
+
+void Reader::readElement(Work const& work)
+{
+    pugi::xml_node const node = work.node;
+    std::size_t const offset = offsetOf(node);
+    QualifiedName const name = split(node.name());
+    std::string_view const uri = namespaceOf(name.prefix, work.scope, offset);
+    if (uri == frameworkNamespace) fail(offset, "element " + describe(node) + " is not allowed here");
+    if (!uri.empty()) fail(offset, "element " + describe(node) + " is in the unknown namespace '" + std::string(uri) + "'");
+
+    std::u16string const className = kb::i18n::to_ustring(std::string(name.local));
+    meta::Class const elementClass = meta::Class::find(className);
+    if (!elementClass) fail(offset, "unknown class '" + std::string(name.local) + "'");
+    if (elementClass->isAbstract()) fail(offset, "class '" + std::string(name.local) + "' is abstract");
+    bool const inMap = work.kind == Work::Kind::ValueElement && work.property->isMap();
+    if (work.kind == Work::Kind::ValueElement && !work.property->isComposite())
+        fail(offset, "property '" + text(work.property->getName()) +
+                         "' refers to elements kept elsewhere: its values are kz:proxy elements");
+    if (work.kind == Work::Kind::ValueElement && !elementClass->isKindOf(work.property->getType()))
+        fail(offset, "an element of class '" + std::string(name.local) + "' does not fit property '" +
+                         text(work.property->getName()) + "' of type '" +
+                         text(work.property->getType()->getQualifiedName()) + "'");
+
+    // Attributes: kz:id, kz:key and single-valued primitives and references.
+    boost::uuids::uuid uuid{};
+    bool hasId = false;
+    boost::optional<MapKey> key;
+    std::string keyText;
+    std::size_t keyOffset = offset;
+    std::vector<std::pair<meta::Property, ValueItem>> values;
+    std::vector<PendingReference> references;
+    std::vector<meta::Property> given;
+    std::vector<std::pair<std::string_view, std::string_view>> seenNames;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        QualifiedName const attributeName = split(attribute.name());
+        if (isNamespaceDeclaration(attributeName)) continue;
+        std::size_t const at = offsetOf(attribute);
+        std::string_view const attributeUri =
+            attributeName.prefix.empty() ? std::string_view() : namespaceOf(attributeName.prefix, work.scope, at);
+        for (auto const& seen : seenNames)
+            if (seen.first == attributeUri && seen.second == attributeName.local)
+                fail(at, "attribute '" + std::string(attribute.name()) + "' is given twice");
+        seenNames.emplace_back(attributeUri, attributeName.local);
+        std::string const value = attributeValue(attribute);
+
+        if (attributeUri == frameworkNamespace) {
+            if (attributeName.local == "id") {
+                std::optional<boost::uuids::uuid> const id = lexical::parseUuid(std::string_view(value));
+                if (!id) fail(at, "kz:id '" + value + "' is not a uuid in canonical form");
+                if (byUuid_.count(*id) != 0) fail(at, "kz:id " + value + " occurs twice");
+                if (internal::ModelAccess::holds(*model_, *id))
+                    fail(at, "kz:id " + value + " names an element the model holds already");
+                uuid = *id;
+                hasId = true;
+            } else if (attributeName.local == "key") {
+                if (!inMap) fail(at, "kz:key is only allowed on the elements of a map-valued property");
+                keyOffset = at;
+                keyText = value;
+                if (work.property->getMapKeyKind() == meta::MapKeyKind::Integer) {
+                    std::optional<ValueItem> const integer = lexical::parse(meta::PrimitiveKind::Integer, value);
+                    if (!integer) fail(at, "kz:key '" + value + "' is not an integer");
+                    key = MapKey(std::get<std::int32_t>(*integer));
+                } else {
+                    key = MapKey(kb::i18n::to_ustring(value));
+                }
+            } else {
+                fail(at, "unknown attribute '" + std::string(attribute.name()) + "'");
+            }
+            continue;
+        }
+        if (!attributeUri.empty())
+            fail(at, "attribute '" + std::string(attribute.name()) + "' is in the unknown namespace '" +
+                         std::string(attributeUri) + "'");
+
+        std::string const propertyName(attributeName.local);
+        meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
+        if (!property) fail(at, "class '" + std::string(name.local) + "' has no property '" + propertyName + "'");
+        if (property->isMany() || property->isComposite())
+            fail(at, "property '" + propertyName + "' is written as a child element, not as an attribute");
+        given.push_back(property);
+        if (property->getRole() == meta::PropertyRole::Reference) {
+            std::optional<boost::uuids::uuid> const target =
+                value.size() > 1 && value[0] == '#' ? lexical::parseUuid(std::string_view(value).substr(1))
+                                                     : std::nullopt;
+            if (!target)
+                fail(at, "reference '" + value + "' of property '" + propertyName + "' is not '#' and a uuid");
+            references.push_back(PendingReference{{}, property, *target, at});
+        } else {
+            meta::PrimitiveType const type(property->getType());
+            std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
+            if (!item)
+                fail(at, "value '" + value + "' does not fit property '" + propertyName + "' of type '" +
+                             text(property->getType()->getQualifiedName()) + "'");
+            values.emplace_back(property, std::move(*item));
+        }
+    }
+    if (inMap) {
+        if (!key) fail(offset, "element " + describe(node) + " of map-valued property '" +
+                                   text(work.property->getName()) + "' has no kz:key");
+        auto const& map = dynamic_cast<AbstractElementMap const&>(work.owner->getCollection(work.property));
+        if (map.containsKey(*key))
+            fail(keyOffset, "kz:key '" + keyText + "' occurs twice in property '" +
+                                text(work.property->getName()) + "'");
+    }
+
+    // The element itself, staged.
+    ElementConstruction construction;
+    construction.elementClass = elementClass;
+    construction.model = model_.get();
+    construction.uuid = hasId ? uuid : internal::freshUuid();
+    ModelElement const element(elementClass->instantiate(construction));
+    staged_.push_back(element);
+    stagedOffsets_.push_back(offset);
+    if (hasId) byUuid_.emplace(uuid, element); // only given ids can be referred to
+    for (auto& [property, item] : values) internal::ElementAccess::storeUnchecked(*element, property, std::move(item));
+    for (PendingReference& reference : references) {
+        reference.element = element;
+        references_.push_back(std::move(reference));
+    }
+
+    switch (work.kind) {
+    case Work::Kind::TopLevelElement: topLevel_.push_back(element); break;
+    case Work::Kind::ValueElement:
+        if (!work.property->isMany()) {
+            internal::ElementAccess::storeUnchecked(*work.owner, work.property, element);
+            internal::adoptChild(*work.owner, *work.property, element);
+        } else if (inMap) {
+            dynamic_cast<AbstractElementMap&>(work.owner->getCollection(work.property)).insertElement(*key, element);
+        } else {
+            dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(work.property)).appendElement(element);
+        }
+        break;
+    case Work::Kind::PropertyElement: break;
+    }
+
+    // Child elements: properties that hold elements or several values.
+    checkNoText(node, "element " + describe(node));
+    std::size_t const firstChild = work_.size();
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        push(child, work.scope, work.depth, Work::Kind::PropertyElement, element, {});
+        Work& pushed = work_.back();
+        QualifiedName const childName = split(child.name());
+        std::size_t const at = offsetOf(child);
+        if (!namespaceOf(childName.prefix, pushed.scope, at).empty())
+            fail(at, "element " + describe(child) + " is not allowed here: a property element has no namespace");
+        std::string const propertyName(childName.local);
+        meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
+        if (!property) fail(at, "class '" + std::string(name.local) + "' has no property '" + propertyName + "'");
+        if (!property->isMany() && !property->isComposite())
+            fail(at, "property '" + propertyName + "' is written as an attribute, not as a child element");
+        for (meta::Property const& earlier : given)
+            if (earlier == property) fail(at, "property '" + propertyName + "' is given twice");
+        given.push_back(property);
+        pushed.property = property;
+    }
+    std::reverse(work_.begin() + std::ptrdiff_t(firstChild), work_.end());
+}
+
+void Reader::readProxy(Work const& work)
+{
+    pugi::xml_node const node = work.node;
+    std::size_t const offset = offsetOf(node);
+    if (work.kind != Work::Kind::ValueElement || !work.property->isMany() || work.property->isMap())
+        fail(offset, "kz:proxy is only allowed among the values of an ordered element sequence");
+    std::string className;
+    std::string href;
+    bool hasClass = false;
+    bool hasHref = false;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        QualifiedName const attributeName = split(attribute.name());
+        if (isNamespaceDeclaration(attributeName)) continue;
+        std::size_t const at = offsetOf(attribute);
+        bool const plain = attributeName.prefix.empty();
+        if (plain && attributeName.local == "class" && !hasClass) {
+            className = attributeValue(attribute);
+            hasClass = true;
+        } else if (plain && attributeName.local == "href" && !hasHref) {
+            href = attributeValue(attribute);
+            hasHref = true;
+        } else if (plain && (attributeName.local == "class" || attributeName.local == "href")) {
+            fail(at, "attribute '" + std::string(attribute.name()) + "' is given twice");
+        } else {
+            fail(at, "kz:proxy takes no attribute '" + std::string(attribute.name()) + "'");
+        }
+    }
+    if (!hasClass) fail(offset, "kz:proxy has no attribute 'class'");
+    if (!hasHref) fail(offset, "kz:proxy has no attribute 'href'");
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            fail(offsetOf(child), "kz:proxy takes no content");
+    meta::Class const proxyClass = meta::Class::find(kb::i18n::to_ustring(className));
+    if (!proxyClass) fail(offset, "unknown class '" + className + "' of kz:proxy");
+    if (!proxyClass->isKindOf(work.property->getType()))
+        fail(offset, "a kz:proxy of class '" + className + "' does not fit property '" +
+                         text(work.property->getName()) + "' of type '" +
+                         text(work.property->getType()->getQualifiedName()) + "'");
+    ModelElement const proxy = proxyClass->createProxy(model_, kb::i18n::to_ustring(href));
+    dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(work.property)).appendElement(proxy);
+}
+
+void Reader::readProperty(Work const& work)
+{
+    pugi::xml_node const node = work.node;
+    std::string const what = "property '" + text(work.property->getName()) + "'";
+    checkNoAttributes(node, what);
+    checkNoText(node, what);
+    if (work.property->isMany()) {
+        AbstractOwnedCollection& collection = work.owner->getCollection(work.property);
+        collection.setPresent(true);
+        if (!work.property->holdsElements()) {
+            readPrimitiveSequence(work, dynamic_cast<AbstractPrimitiveSequence&>(collection));
+            return;
+        }
+    }
+    std::size_t const firstChild = work_.size();
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (!work.property->isMany() && work_.size() > firstChild)
+            fail(offsetOf(child), what + " holds a single element");
+        push(child, work.scope, work.depth, Work::Kind::ValueElement, work.owner, work.property);
+    }
+    std::reverse(work_.begin() + std::ptrdiff_t(firstChild), work_.end());
+}
+
+void Reader::readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& sequence)
+{
+    std::string const what = "property '" + text(work.property->getName()) + "'";
+    meta::PrimitiveType const type(work.property->getType());
+    for (pugi::xml_node child : work.node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (work.depth + 1 > maximumDepth)
+            fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
+        std::size_t const scope = openScope(child, work.scope);
+        if (!inFrameworkNamespace(child, scope, "v"))
+            fail(offsetOf(child), what + " holds <kz:v> values, not " + describe(child));
+        checkNoAttributes(child, "kz:v");
+        std::string const value = textContent(child);
+        std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
+        if (!item)
+            fail(offsetOf(child), "value '" + value + "' does not fit " + what + " of type '" +
+                                      text(work.property->getType()->getQualifiedName()) + "'");
+        sequence.appendItem(*item);
+    }
+}
+
+void Reader::resolveReferences()
+{
+    for (PendingReference const& reference : references_) {
+        auto const staged = byUuid_.find(reference.target);
+        ModelElement const target = staged != byUuid_.end() ? staged->second : model_->findElement(reference.target);
+        if (!target) continue; // a target the model does not hold: the reference stays empty
+        if (!target->getClass()->isKindOf(reference.property->getType()))
+            fail(reference.offset, "reference #" + boost::uuids::to_string(reference.target) + " of property '" +
+                                       text(reference.property->getName()) + "' names an element of class '" +
+                                       text(target->getClass()->getQualifiedName()) + "', not of type '" +
+                                       text(reference.property->getType()->getQualifiedName()) + "'");
+        internal::ElementAccess::storeUnchecked(*reference.element, reference.property, target);
+    }
+}
+
+void Reader::checkRequiredProperties() const
+{
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        ModelElement const& element = staged_[i];
+        for (meta::Property const& property : element->getClass()->getAllAttributes())
+            if (property->isComposite() && !property->isMany() && property->getLower() >= 1 &&
+                !element->isPropertySet(property))
+                fail(stagedOffsets_[i], "element '" + text(element->getClass()->getQualifiedName()) +
+                                            "' lacks its required property '" + text(property->getName()) + "'");
+    }
+}
+
+void Reader::attach()
+{
+    ModelImpl& model = *model_;
+    std::size_t inserted = 0;
+    try {
+        for (; inserted < staged_.size(); ++inserted) internal::ModelAccess::insert(model, staged_[inserted]);
+    } catch (std::invalid_argument const&) {
+        // A fresh uuid met a uuid of the document: astronomically rare, but
+        // the model must stay as it was.
+        for (std::size_t i = 0; i < inserted; ++i) internal::ModelAccess::remove(model, *staged_[i]);
+        fail(stagedOffsets_[inserted], "the uuid of this element occurs twice");
+    }
+    attached_ = true;
+    if (internal::ModelAccess::isRecording(model))
+        internal::ModelAccess::recordUndo(model, [model = model_, staged = staged_] {
+            for (ModelElement const& element : staged) internal::ModelAccess::remove(*model, *element);
+        });
+}
+
+} // namespace
+
+XmlParseError::XmlParseError(std::string const& fault, std::size_t line, std::size_t column)
+    : std::runtime_error(line == 0 ? fault
+                                   : "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                                         fault),
+      fault_(fault),
+      line_(line),
+      column_(column)
+{
+}
+
+void XmlParser::parseString(std::string const& text)
+{
+    if (!model_) throw std::logic_error("XmlParser: no model to read into");
+    topLevelElements_.clear();
+    internal::ModelAccess::beginChange(*model_);
+    Reader reader(model_, text);
+    topLevelElements_ = reader.read();
+}
+
+} // namespace kz::core::io

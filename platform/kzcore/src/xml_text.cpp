@@ -1,0 +1,151 @@
+#include "xml_text.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstdint>
+
+namespace kz::core::io::detail {
+
+namespace {
+
+bool isXmlCharacter(std::uint32_t c)
+{
+    if (c < 0x20) return c == 0x9 || c == 0xA || c == 0xD;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
+std::string hex(std::uint32_t c)
+{
+    char buffer[16];
+    auto const [end, error] = std::to_chars(buffer, buffer + sizeof buffer, c, 16);
+    (void)error;
+    std::string digits(buffer, end);
+    std::transform(digits.begin(), digits.end(), digits.begin(), [](char d) { return char(std::toupper(d)); });
+    return "U+" + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+}
+
+std::string byteHex(unsigned char byte)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "0x%02X", byte);
+    return buffer;
+}
+
+void appendUtf8(std::uint32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out.push_back(char(c));
+    } else if (c < 0x800) {
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+}
+
+} // namespace
+
+std::optional<TextFault> findInvalidCharacter(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto const byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        unsigned char const lead = byte(i);
+        std::uint32_t c;
+        std::size_t length;
+        if (lead < 0x80) {
+            c = lead;
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            c = lead & 0x1F;
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            c = lead & 0x0F;
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            c = lead & 0x07;
+            length = 4;
+        } else {
+            return TextFault{i, "invalid UTF-8: byte " + byteHex(lead) + " cannot start a character"};
+        }
+        if (i + length > text.size()) return TextFault{i, "invalid UTF-8: truncated character"};
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return TextFault{i, "invalid UTF-8: bad continuation byte"};
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        bool const overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong) return TextFault{i, "invalid UTF-8: overlong encoding"};
+        if (c >= 0xD800 && c <= 0xDFFF) return TextFault{i, "invalid UTF-8: encoded surrogate " + hex(c)};
+        if (c > 0x10FFFF) return TextFault{i, "invalid UTF-8: code point beyond U+10FFFF"};
+        if (!isXmlCharacter(c)) return TextFault{i, "character " + hex(c) + " is not allowed in XML"};
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::optional<TextFault> decodeReferences(std::string_view raw, std::string& decoded)
+{
+    decoded.clear();
+    decoded.reserve(raw.size());
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        std::size_t const amp = raw.find('&', i);
+        if (amp == std::string_view::npos) {
+            decoded.append(raw.substr(i));
+            break;
+        }
+        decoded.append(raw.substr(i, amp - i));
+        std::size_t const semicolon = raw.find(';', amp);
+        if (semicolon == std::string_view::npos || semicolon - amp > 16)
+            return TextFault{amp, "'&' that starts no entity or character reference"};
+        std::string_view const name = raw.substr(amp + 1, semicolon - amp - 1);
+        if (name == "amp") decoded.push_back('&');
+        else if (name == "lt") decoded.push_back('<');
+        else if (name == "gt") decoded.push_back('>');
+        else if (name == "apos") decoded.push_back('\'');
+        else if (name == "quot") decoded.push_back('"');
+        else if (name.size() > 1 && name[0] == '#') {
+            bool const hexadecimal = name[1] == 'x';
+            std::string_view const digits = name.substr(hexadecimal ? 2 : 1);
+            std::uint32_t c = 0;
+            auto const [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), c, hexadecimal ? 16 : 10);
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+                return TextFault{amp, "malformed character reference '&" + std::string(name) + ";'"};
+            if (!isXmlCharacter(c))
+                return TextFault{amp, "character reference '&" + std::string(name) + ";' names a character XML does not allow"};
+            appendUtf8(c, decoded);
+        } else {
+            return TextFault{amp, "entity reference '&" + std::string(name) +
+                                      ";' is not allowed (only the five predefined entities and character references)"};
+        }
+        i = semicolon + 1;
+    }
+    return std::nullopt;
+}
+
+TextPositions::TextPositions(std::string_view text)
+{
+    lineStarts_.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') lineStarts_.push_back(i + 1);
+}
+
+std::pair<std::size_t, std::size_t> TextPositions::lineAndColumn(std::size_t offset) const
+{
+    auto const next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+    std::size_t const line = std::size_t(next - lineStarts_.begin());
+    return {line, offset - lineStarts_[line - 1] + 1};
+}
+
+} // namespace kz::core::io::detail

@@ -1,0 +1,179 @@
+#include "test_classes.hpp"
+
+#include "kz/core/meta/property_definitions.hpp"
+#include "kz/core/services/hashers/kzc_hasher.hpp"
+
+#include <boost/uuid/nil_generator.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace kztest {
+
+enum class Colour { Red = 1, Green = 2 };
+
+} // namespace kztest
+
+// A primitive sequence of an enumeration, as the view-model layer keeps one.
+template <>
+struct kz::core::PrimitiveValueTraits<kztest::Colour> {
+    static meta::Type type()
+    {
+        static meta::PrimitiveType const colour =
+            meta::PrimitiveType::create(u"test.Colour", meta::PrimitiveKind::Integer);
+        return colour;
+    }
+    static ValueItem toItem(kztest::Colour colour) { return std::int32_t(colour); }
+    static kztest::Colour fromItem(ValueItem const& item) { return kztest::Colour(std::get<std::int32_t>(item)); }
+};
+
+namespace {
+
+using namespace kz::core;
+using namespace kz::core::meta;
+using kztest::Folder;
+using kztest::Note;
+
+// A property is primitive-typed when the meta class of its type is not a
+// kind of Class::metaClass().
+bool isPrimitiveTyped(Property const& property)
+{
+    return !property->getType()->getMetaClass()->isKindOf(Class::metaClass());
+}
+
+TEST(MetaModel, TypeObjectsHaveClassesOfTheirOwn)
+{
+    EXPECT_EQ(PrimitiveType::String()->getQualifiedName(), u"kz.core.String");
+    EXPECT_EQ(PrimitiveType::String()->getName(), u"String");
+    EXPECT_EQ(PrimitiveType::String()->getMetaClass(), PrimitiveType::metaClass());
+    EXPECT_EQ(Folder::metaClass()->getMetaClass(), Class::metaClass());
+    EXPECT_EQ(Class::metaClass()->getMetaClass(), Class::metaClass());
+    EXPECT_TRUE(Class::metaClass()->isKindOf(StructuredType::metaClass()));
+    EXPECT_TRUE(Class::metaClass()->isKindOf(Type::metaClass()));
+    EXPECT_TRUE(PrimitiveType::metaClass()->isKindOf(Type::metaClass()));
+    EXPECT_FALSE(PrimitiveType::metaClass()->isKindOf(Class::metaClass()));
+    EXPECT_EQ(Type::find(u"kz.core.Long"), Type(PrimitiveType::Long()));
+    EXPECT_EQ(Class::find(u"test.Folder"), Folder::metaClass());
+    EXPECT_FALSE(Class::find(u"kz.core.Long"));
+    EXPECT_FALSE(Type::find(u"no.such.Type"));
+
+    ModelElement::metaClass(); // the root
+    EXPECT_EQ(ModelElement::metaClass()->getQualifiedName(), u"kz.core.ModelElement");
+    EXPECT_FALSE(ModelElement::metaClass()->getSuperclass());
+    EXPECT_TRUE(ModelElement::metaClass()->getOwnedAttributes().empty());
+}
+
+TEST(MetaModel, PropertiesDescribeTheirValues)
+{
+    std::set<std::u16string> primitive;
+    for (Property const& property : Folder::metaClass()->getAllAttributes())
+        if (isPrimitiveTyped(property)) primitive.insert(property->getName());
+    EXPECT_EQ(primitive, (std::set<std::u16string>{u"name", u"title", u"count", u"stamp", u"flag", u"when", u"tags"}));
+
+    Property const tags = kztest::property(Folder::metaClass(), u"tags");
+    EXPECT_EQ(static_cast<std::uint32_t>(tags->getUpper()), 0xFFFFFFFFu);
+    EXPECT_TRUE(tags->isOrdered());
+    Property const title = kztest::property(Folder::metaClass(), u"title");
+    EXPECT_EQ(title->getLower(), 0);
+    EXPECT_EQ(title->getUpper(), 1);
+    Property const byName = kztest::property(Folder::metaClass(), u"byName");
+    EXPECT_EQ(byName->getMapKeyKind(), MapKeyKind::Text);
+    EXPECT_TRUE(byName->isComposite());
+    EXPECT_EQ(kztest::property(Folder::metaClass(), u"byNumber")->getMapKeyKind(), MapKeyKind::Integer);
+    Property const pinned = kztest::property(Folder::metaClass(), u"pinned");
+    EXPECT_FALSE(pinned->isComposite());
+    EXPECT_EQ(pinned->getOpposite(), kztest::property(Note::metaClass(), u"folder"));
+    EXPECT_EQ(pinned->getOwningClass(), Folder::metaClass());
+}
+
+TEST(MetaModel, SubclassesInheritSlotsAndKeepTheirOwnAttributesApart)
+{
+    Class const special = Note::specialClass();
+    EXPECT_EQ(special->getSuperclass(), Note::metaClass());
+    EXPECT_TRUE(special->isKindOf(Note::metaClass()));
+    EXPECT_TRUE(special->isKindOf(ModelElement::metaClass()));
+    EXPECT_FALSE(Note::metaClass()->isKindOf(special));
+    ASSERT_EQ(special->getOwnedAttributes().size(), 1u);
+    EXPECT_EQ(special->getOwnedAttributes().begin()->second->getName(), u"extra");
+    EXPECT_EQ(special->getAllAttributes().size(), 3u);
+    EXPECT_EQ(special->findProperty(u"text"), Note::metaClass()->findProperty(u"text"));
+    EXPECT_EQ(special->findProperty(u"extra")->getSlotIndex(), 2u);
+
+    // Elements of the subclass get the superclass's implementation.
+    Model const model = kztest::newModel();
+    ModelElement const element = special->createElement(model, boost::uuids::nil_uuid());
+    EXPECT_TRUE(Note(element));
+    EXPECT_EQ(element->getClass(), special);
+    EXPECT_FALSE(Folder(element));
+}
+
+TEST(MetaModel, DefiningAClassChecksItsTable)
+{
+    auto define = [](std::u16string name, Class superclass, std::vector<PropertyDefinition> properties) {
+        return defineClass({std::move(name), std::move(superclass), false, std::move(properties), {}});
+    };
+    Folder::metaClass();
+    EXPECT_THROW(define(u"test.Folder", {}, {}), std::invalid_argument);
+    EXPECT_THROW(define(u"test.Repeat", Note::metaClass(), {attribute<std::int32_t>(u"text")}), std::invalid_argument);
+    PropertyDefinition many = attributeSequence<std::u16string>(u"many");
+    many.collectionFactory = nullptr;
+    EXPECT_THROW(define(u"test.NoFactory", {}, {many}), std::invalid_argument);
+    EXPECT_FALSE(Class::find(u"test.Repeat"));
+
+    Model const model = kztest::newModel();
+    static Class const abstractClass = defineClass({u"test.Abstract", ModelElement::metaClass(), true, {}, {}});
+    EXPECT_THROW(abstractClass->createElement(model, boost::uuids::nil_uuid()), std::invalid_argument);
+    ModelElement const note = kztest::newNote(model);
+    EXPECT_THROW(Note::metaClass()->createElement(model, note->getUuid()), std::invalid_argument);
+}
+
+TEST(MetaModel, PrimitiveSequencesTakeTypesThatSpecialiseTheTraits)
+{
+    static Class const palette = defineClass(
+        {u"test.Palette", ModelElement::metaClass(), false, {attributeSequence<kztest::Colour>(u"colours")}, {}});
+    Model const model = kztest::newModel();
+    ModelElement const element = palette->createElement(model, boost::uuids::nil_uuid());
+    Property const colours = kztest::property(palette, u"colours");
+    auto& sequence = dynamic_cast<PrimitiveSequence<kztest::Colour>&>(element->getCollection(colours));
+    sequence.reserve(2);
+    sequence.push_back(kztest::Colour::Green);
+    sequence.push_back(kztest::Colour::Red);
+    EXPECT_EQ(std::vector<kztest::Colour>(sequence.begin(), sequence.end()),
+              (std::vector<kztest::Colour>{kztest::Colour::Green, kztest::Colour::Red}));
+    Value const value = element->getPropertyValue(colours, ModelElementImpl::ReflectionPrivateTag::PUBLIC_ACCESS);
+    EXPECT_EQ(value.getType()->getQualifiedName(), u"test.Colour");
+    EXPECT_TRUE(isPrimitiveTyped(colours));
+    EXPECT_EQ(value.getItems(), (std::vector<ValueItem>{std::int32_t(2), std::int32_t(1)}));
+}
+
+TEST(KZCHasher, SpreadsUuidsThatDifferInAnyByte)
+{
+    services::hashers::KZCHasher<boost::uuids::uuid> const hash;
+    boost::uuids::uuid const base = boost::uuids::nil_uuid();
+    std::set<std::size_t> oneByteApart;
+    for (std::size_t byte = 0; byte < 16; ++byte) {
+        boost::uuids::uuid changed = base;
+        changed.data[byte] = 1;
+        oneByteApart.insert(hash(changed));
+        EXPECT_EQ(hash(changed), hash(boost::uuids::uuid(changed)));
+    }
+    EXPECT_EQ(oneByteApart.size(), 16u);
+
+    // Uuids counting up in their first or their last two bytes fill 1024
+    // buckets evenly (64 each on average).
+    for (std::size_t const first : {0u, 14u}) {
+        std::vector<int> buckets(1024);
+        for (unsigned n = 0; n < 65536; ++n) {
+            boost::uuids::uuid counted = base;
+            counted.data[first] = std::uint8_t(n >> 8);
+            counted.data[first + 1] = std::uint8_t(n);
+            ++buckets[hash(counted) % buckets.size()];
+        }
+        EXPECT_LT(*std::max_element(buckets.begin(), buckets.end()), 110) << first;
+        EXPECT_GT(*std::min_element(buckets.begin(), buckets.end()), 25) << first;
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "test_classes.hpp"
+
+#include "kz/core/io/xml_parser.hpp"
+#include "kz/core/transaction.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kz::core;
+using kztest::Folder;
+using kztest::Note;
+using kztest::get;
+using kztest::set;
+
+Value text(std::u16string const& value) { return Value(meta::PrimitiveType::String(), value); }
+
+std::vector<Note> notesOf(Folder const& folder) { return {folder->notes().begin(), folder->notes().end()}; }
+
+// A folder with notes a and b, a child folder holding note c, tag "t", and a
+// note under key 1; made outside any transaction.
+struct TransactionFixture : testing::Test {
+    Model model = kztest::newModel();
+    Folder folder = kztest::newFolder(model);
+    Folder child = kztest::newFolder(model);
+    Note a = kztest::newNote(model, u"a");
+    Note b = kztest::newNote(model, u"b");
+    Note c = kztest::newNote(model, u"c");
+    Note keyed = kztest::newNote(model, u"k");
+
+    TransactionFixture()
+    {
+        folder->notes().push_back(a);
+        folder->notes().push_back(b);
+        child->notes().push_back(c);
+        folder->children().push_back(child);
+        folder->byNumber().insert(1, keyed);
+        set(folder, u"name", text(u"before"));
+    }
+
+    // Changes of every kind, made through one transaction.
+    Note changeEverything()
+    {
+        Note const created = kztest::newNote(model, u"new");
+        set(folder, u"name", text(u"after"));
+        set(folder, u"title", text(u"title"));
+        {
+            AbstractOwnedCollection::Operation const operation(folder->notes());
+            folder->notes().erase(folder->notes().begin(), std::next(folder->notes().begin()));
+            folder->notes().push_back(created);
+        }
+        folder->children().erase(folder->children().begin(), folder->children().end());
+        folder->byNumber().erase(1);
+        folder->byNumber().insert(2, kztest::newNote(model));
+        folder->tags().push_back(u"t");
+        set(folder, u"main", Value(Note::metaClass(), ModelElement(kztest::newNote(model))));
+        return created;
+    }
+
+    void expectUnchanged()
+    {
+        EXPECT_EQ(get(folder, u"name"), text(u"before"));
+        EXPECT_EQ(get(folder, u"title").getKindCode(), Value::NoValue);
+        EXPECT_EQ(notesOf(folder), (std::vector<Note>{a, b}));
+        EXPECT_EQ(a->getContainer(), ModelElement(folder));
+        EXPECT_EQ(std::vector<Folder>(folder->children().begin(), folder->children().end()), std::vector<Folder>{child});
+        EXPECT_TRUE(child->isInModel());
+        EXPECT_TRUE(c->isInModel());
+        EXPECT_EQ(model->findElement(c->getUuid()), ModelElement(c));
+        EXPECT_EQ(child->getContainer(), ModelElement(folder));
+        EXPECT_EQ(folder->byNumber().size(), 1u);
+        EXPECT_EQ(*folder->byNumber().find(1), keyed);
+        EXPECT_TRUE(keyed->isInModel());
+        EXPECT_EQ(folder->tags().size(), 0u);
+        EXPECT_FALSE(folder->isPropertySet(kztest::property(Folder::metaClass(), u"tags")));
+        EXPECT_EQ(get(folder, u"main").getKindCode(), Value::NoValue);
+        EXPECT_EQ(model->getElementCount(), 6u);
+        EXPECT_EQ(model->getTopLevelElements(), (std::vector<ModelElement>{folder}));
+    }
+};
+
+TEST_F(TransactionFixture, DestroyedUncommittedUndoesEveryChange)
+{
+    Note created;
+    {
+        Transaction const transaction = model->beginTransaction(false);
+        created = changeEverything();
+        EXPECT_EQ(notesOf(folder), (std::vector<Note>{b, created}));
+        EXPECT_FALSE(child->isInModel());
+    }
+    expectUnchanged();
+    EXPECT_FALSE(model->findElement(created->getUuid()));
+    EXPECT_FALSE(created->isInModel());
+}
+
+TEST_F(TransactionFixture, CommitKeepsTheChanges)
+{
+    Note created;
+    {
+        Transaction transaction = model->beginTransaction(false);
+        created = changeEverything();
+        transaction.commit(boost::none);
+        EXPECT_FALSE(transaction.isActive());
+        EXPECT_THROW(transaction.commit(boost::none), std::logic_error);
+    }
+    EXPECT_EQ(get(folder, u"name"), text(u"after"));
+    EXPECT_EQ(notesOf(folder), (std::vector<Note>{b, created}));
+    EXPECT_EQ(model->findElement(created->getUuid()), ModelElement(created));
+    EXPECT_FALSE(child->isInModel());
+    EXPECT_EQ(folder->tags().size(), 1u);
+}
+
+TEST_F(TransactionFixture, ChangesOutsideATransactionSimplyHappen)
+{
+    changeEverything();
+    { Transaction const transaction = model->beginTransaction(false); }
+    EXPECT_EQ(get(folder, u"name"), text(u"after"));
+    EXPECT_FALSE(child->isInModel());
+}
+
+TEST_F(TransactionFixture, AnOuterTransactionUndoesWhatAnInnerOneKept)
+{
+    {
+        Transaction outer = model->beginTransaction(false);
+        {
+            Transaction inner = model->beginTransaction(false);
+            changeEverything();
+            EXPECT_THROW(outer.commit(boost::none), std::logic_error); // the inner one is still open
+            inner.commit(boost::none);
+        }
+    }
+    expectUnchanged();
+
+    {
+        Transaction outer = model->beginTransaction(false);
+        set(folder, u"title", text(u"kept"));
+        { Transaction const inner = model->beginTransaction(false); changeEverything(); }
+        outer.commit(boost::none);
+    }
+    EXPECT_EQ(get(folder, u"title"), text(u"kept"));
+    EXPECT_EQ(get(folder, u"name"), text(u"before"));
+}
+
+TEST_F(TransactionFixture, AMovedTransactionUndoesOnce)
+{
+    {
+        Transaction first = model->beginTransaction(false);
+        set(folder, u"name", text(u"after"));
+        Transaction const second = std::move(first);
+        EXPECT_FALSE(first.isActive());
+        EXPECT_TRUE(second.isActive());
+    }
+    EXPECT_EQ(get(folder, u"name"), text(u"before"));
+}
+
+TEST_F(TransactionFixture, AReadOnlyTransactionRefusesChanges)
+{
+    {
+        Transaction const transaction = model->beginTransaction(true);
+        EXPECT_THROW(set(folder, u"name", text(u"after")), std::logic_error);
+        EXPECT_THROW(folder->notes().push_back(kztest::newNote(model)), std::logic_error);
+        EXPECT_THROW(kztest::newFolder(model), std::logic_error);
+        EXPECT_THROW(folder->tags().push_back(u"t"), std::logic_error);
+        EXPECT_EQ(notesOf(folder), (std::vector<Note>{a, b})); // reading is fine
+    }
+    expectUnchanged();
+}
+
+TEST_F(TransactionFixture, AParseIsUndoneWithItsTransaction)
+{
+    {
+        Transaction const transaction = model->beginTransaction(false);
+        io::XmlParser parser;
+        parser.setModel(model);
+        parser.parseString("<kz:model xmlns:kz='urn:kz:core:xml:1'><test.Note text='x'/></kz:model>");
+        EXPECT_EQ(model->getElementCount(), 7u);
+    }
+    expectUnchanged();
+}
+
+} // namespace
