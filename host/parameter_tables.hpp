@@ -1,0 +1,31 @@
+#pragma once
+// Prints, for --params, the parameter table of every changed vertex of an
+// edit graph, as the host's parameter view shows it: the table comes from the
+// library's view-model factories.
+//
+//   <display> (<node type>)
+//     <property>: <value per side, " | " between>  <edit types>
+//
+// A value is quoted; "-" stands for a side without the element. Two-way, the
+// edit type is one word; three-way, one word per side pair, labelled
+// mine/base, mine/theirs, base/theirs. Words: first-only, second-only (the
+// property is present on that side of the pair only), changed, unchanged.
+//
+// A vertex is changed when it is absent on some side, has a modified flag
+// set, or its table shows an edit type other than unchanged. Vertices without
+// a parameter comparison that a factory handles are left out.
+
+#include "comparisons/graph/edit_graph.hpp"
+
+#include <cstddef>
+#include <iosfwd>
+
+namespace vorda_diff {
+
+template <std::size_t N>
+void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph);
+
+extern template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
+extern template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+
+} // namespace vorda_diff

@@ -1,0 +1,66 @@
+#include "foundation/data_part.hpp"
+
+#include <kz/core/io/xml_parser.hpp>
+#include <kz/core/model.hpp>
+#include <opc/InputStreamSource.hpp>
+#include <vorda/datamodel/link_set.hpp>
+
+#include <boost/iostreams/stream.hpp>
+#include <boost/range/distance.hpp>
+#include <boost/uuid/nil_generator.hpp>
+
+#include <iterator>
+#include <stdexcept>
+
+namespace vorda::comparisons::common {
+
+std::u16string const kDataPartName = u"/vordastore/data.xml";
+::opc::model::PartName const kDataPartOpcName{kDataPartName};
+
+bool isDataPart(::opc::model::Part const& part)
+{
+    return part.getName().toString() == kDataPartName;
+}
+
+namespace {
+
+// Every byte of the part, unchanged. Reading through the stream buffer lets a
+// damaged part's error through instead of ending the text early.
+std::string readWholePart(::opc::model::Part const& part)
+{
+    boost::iostreams::stream<::opc::InputStreamSource> in(part.getInputStream());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::pair<kz::core::ModelElement, kz::core::Model> readDataModel(::comparisons::opc::PartRange const& parts)
+{
+    if (boost::distance(parts) != 1)
+        throw std::runtime_error("VORDA OPC package must contain only one data.xml file");
+    std::string const text = readWholePart(*parts.begin());
+    if (text.empty())
+        throw std::runtime_error("data.xml from VORDA OPC package can not be empty");
+
+    kz::core::Model model = kz::core::Model::create(boost::uuids::nil_uuid(), kz::core::ModelConstellation{},
+                                                    [] { return kz::core::DefaultWorkQueueFactory{}(); });
+    kz::core::io::XmlParser parser;
+    parser.setModel(model);
+    parser.parseString(text);
+    if (parser.getTopLevelElements().size() != 1)
+        throw std::runtime_error("There should be one model element");
+    return {parser.getTopLevelElements().front(), model};
+}
+
+void fillMissingLinkTypeNames(vorda::datamodel::LinkSet const& set)
+{
+    for (vorda::datamodel::Link const& link : set->getLinks()) {
+        if (!link->getTypeName().empty())
+            continue;
+        vorda::datamodel::LinkType const linkType = link->getLinktype();
+        if (linkType)
+            link->setTypeName(linkType->getName());
+    }
+}
+
+} // namespace vorda::comparisons::common

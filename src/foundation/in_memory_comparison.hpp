@@ -1,0 +1,28 @@
+#pragma once
+// The in-memory road of a comparison: the sets given by the caller go
+// straight to the set driver, and the result keeps them alive.
+
+#include "comparisons/graph/comparison_graph.hpp"
+#include "comparisons/graph/copy_edit_graph.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace vorda::comparisons {
+
+// Runs driver (a member function of SetComparator, e.g.
+// vordaxOPCComparator<N>::compareRequirementSets) on a comparator made for
+// the call. The result holds a copy of the driver's graph and, as keepAlive,
+// a copy of the set array.
+template <class SetComparator, class Set, std::size_t N, class Driver>
+::comparisons::ComparisonGraph<N> compareSetsInMemory(std::array<Set, N> const& sets, Driver driver)
+{
+    SetComparator comparator;
+    ::comparisons::NodeEditGraph<N> const graph = (comparator.*driver)(sets);
+    ::comparisons::ComparisonGraph<N> result;
+    ::comparisons::copyEditGraph(result.graph, graph);
+    result.keepAlive = sets;
+    return result;
+}
+
+} // namespace vorda::comparisons

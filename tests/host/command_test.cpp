@@ -1,0 +1,127 @@
+// The vorda-diff command run as a process, as a user runs it.
+#include "support/data_part_builder.hpp"
+#include "support/opc_package_writer.hpp"
+#include "support/temp_dir.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vorda::testing;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(std::string const& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class VordaDiffCommand : public testing::Test {
+protected:
+    Outcome run(std::vector<std::string> const& arguments)
+    {
+        std::string command = std::string("'") + VORDA_DIFF_COMMAND + "'";
+        for (std::string const& argument : arguments)
+            command += " '" + argument + "'";
+        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+        int const raw = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = slurp(dir.file("out.txt"));
+        outcome.err = slurp(dir.file("err.txt"));
+        return outcome;
+    }
+
+    std::string requirementPackage(std::string const& name, std::string const& changeText)
+    {
+        RequirementSetSpec set;
+        set.displayText = "Brakes";
+        RequirementItemSpec brake = item(1, "REQ-1");
+        brake.displayText = "Brake";
+        brake.changeText = changeText;
+        set.rootItems = {brake};
+        std::string const path = dir.file(name);
+        writeDataPackage(path, toXml(set));
+        return path;
+    }
+
+    std::string linkPackage(std::string const& name)
+    {
+        LinkSetSpec set;
+        set.displayText = "Trace";
+        set.links = {link(1, 1, "L-1")};
+        std::string const path = dir.file(name);
+        writeDataPackage(path, toXml(set));
+        return path;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(VordaDiffCommand, ExitStatusTellsWhetherThePackagesDiffer)
+{
+    std::string const base = requirementPackage("base.vordax", "stops");
+    std::string const mine = requirementPackage("mine.vordax", "stops faster");
+
+    Outcome const same = run({base, base});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "[P P] Brakes\n  [P P] 1 : Brake\n");
+
+    Outcome const twoWay = run({base, mine});
+    EXPECT_EQ(twoWay.status, 1) << twoWay.err;
+    EXPECT_THAT(twoWay.out, HasSubstr("  [P M] 1 : Brake\n"));
+
+    Outcome const threeWay = run({base, mine, base});
+    EXPECT_EQ(threeWay.status, 1) << threeWay.err;
+    EXPECT_THAT(threeWay.out, HasSubstr("  [P M P] 1 : Brake\n"));
+
+    std::string const links = linkPackage("trace.kelvx");
+    Outcome const linkSets = run({links, links});
+    EXPECT_EQ(linkSets.status, 0) << linkSets.err;
+    EXPECT_THAT(linkSets.out, HasSubstr("[P P] Trace\n"));
+}
+
+TEST_F(VordaDiffCommand, TroubleIsStatusTwoWithTheMessageOnStandardError)
+{
+    std::string const base = requirementPackage("base.vordax", "stops");
+    std::string const links = linkPackage("trace.kelvx");
+    std::string const missing = dir.file("missing.vordax");
+    std::string const text = dir.file("text.vordax");
+    std::ofstream(text) << "not a package";
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    for (Case const& c : std::vector<Case>{
+             {{base}, "usage: vorda-diff "},
+             {{base, base, base, base}, "usage: vorda-diff "},
+             {{base, missing}, "vorda-diff: cannot open the package of side 1"},
+             {{base, links}, "vorda-diff: Input should be a requirement set kzc object"},
+             {{text, missing}, "vorda-diff: none of the files is a readable requirement-set or link-set package"},
+         }) {
+        Outcome const outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.message;
+        EXPECT_THAT(outcome.err, HasSubstr(c.message));
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// vorda-diff --params: the parameter tables of the changed vertices, as the
+// view-model factories fill them.
+#include "support/data_part_builder.hpp"
+#include "support/opc_package_writer.hpp"
+#include "support/temp_dir.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vorda::testing;
+using testing::HasSubstr;
+using testing::Not;
+
+class ParamsOption : public testing::Test {
+protected:
+    // What the command prints on standard output.
+    static std::string output(std::vector<std::string> const& arguments)
+    {
+        std::string command = std::string("'") + VORDA_DIFF_COMMAND + "'";
+        for (std::string const& argument : arguments) command += " '" + argument + "'";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string text;
+        char buffer[4096];
+        for (std::size_t read; pipe && (read = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+            text.append(buffer, read);
+        return text;
+    }
+
+    // A set whose first item has the change text; a second item, "Lamp", is
+    // the same everywhere unless `withThird` adds a third item.
+    std::string package(std::string const& name, std::string const& changeText, bool withThird = false)
+    {
+        RequirementItemSpec brake = item(1, "REQ-1");
+        brake.displayText = "Brake";
+        brake.changeText = changeText;
+        RequirementItemSpec lamp = item(2, "REQ-2");
+        lamp.displayText = "Lamp";
+        RequirementSetSpec set;
+        set.displayText = "Brakes";
+        set.rootItems = {brake, lamp};
+        if (withThird) set.rootItems.push_back(item(3, "REQ-3"));
+        std::string const path = dir.file(name);
+        writeDataPackage(path, toXml(set));
+        return path;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ParamsOption, PrintsTheRowsOfChangedVerticesOnly)
+{
+    std::string const base = package("base.vordax", "stops");
+    std::string const mine = package("mine.vordax", "halts");
+
+    std::string const text = output({"--params", base, mine});
+    EXPECT_THAT(text, HasSubstr("Parameters:\n  1 : Brake (kzc_RequirementItem_Node)\n"));
+    EXPECT_THAT(text, HasSubstr("    changeText: \"stops\" | \"halts\"  changed\n"));
+    EXPECT_THAT(text, HasSubstr("    keyText: \"REQ-1\" | \"REQ-1\"  unchanged\n"));
+    EXPECT_THAT(text, Not(HasSubstr("  2 : Lamp (")));
+    EXPECT_THAT(output({base, mine}), Not(HasSubstr("Parameters:")));
+}
+
+TEST_F(ParamsOption, NamesTheSidePairsThreeWay)
+{
+    std::string const base = package("base.vordax", "stops");
+    std::string const mine = package("mine.vordax", "stops");
+    std::string const theirs = package("theirs.vordax", "stops", true);
+
+    EXPECT_THAT(output({base, mine, theirs, "--params"}),
+                HasSubstr("    keyText: - | - | \"REQ-3\"  mine/base: unchanged, mine/theirs: second-only, "
+                          "base/theirs: second-only\n"));
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "foundation/set_fixtures.hpp"
+
+#include "foundation/parameter_comparison.hpp"
+#include "requirements/requirement_matching.hpp"
+#include "requirements/vordax_opc_comparator.hpp"
+
+#include "vorda/comparisons/compare.hpp"
+
+#include <vorda/datamodel/requirement_item.hpp>
+
+#include <boost/type_erasure/any_cast.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace vt = vorda::testing;
+using set_fixtures::EdgeSummary;
+using set_fixtures::parse;
+using set_fixtures::ParsedSet;
+using set_fixtures::VertexSummary;
+using vorda::comparisons::requirements::vordaxOPCComparator;
+using vorda::datamodel::RequirementSet;
+
+namespace {
+
+using Sides2 = VertexSummary<2>;
+using Sides3 = VertexSummary<3>;
+auto const none = boost::none;
+
+vt::RequirementSetSpec setOf(std::vector<vt::ItemEntry> rootItems)
+{
+    vt::RequirementSetSpec spec;
+    spec.displayText = "Set";
+    spec.rootItems = std::move(rootItems);
+    return spec;
+}
+
+// An item shown as "<number> : " whose key is its number and "k<number>".
+vt::RequirementItemSpec item(int number, std::vector<vt::ItemEntry> children = {})
+{
+    return vt::item(number, "k" + std::to_string(number), std::move(children));
+}
+
+vt::RequirementItemSpec changed(vt::RequirementItemSpec spec, std::string changeText)
+{
+    spec.changeText = std::move(changeText);
+    return spec;
+}
+
+template <std::size_t N>
+comparisons::NodeEditGraph<N> compare(std::array<vt::RequirementSetSpec, N> const& specs)
+{
+    std::array<ParsedSet<RequirementSet>, N> parsed;
+    for (std::size_t side = 0; side < N; ++side)
+        parsed[side] = parse(specs[side]);
+    return vordaxOPCComparator<N>().compareRequirementSets(set_fixtures::setsOf(parsed));
+}
+
+} // namespace
+
+TEST(RequirementSetDriver, SetsWithoutItemsGiveTheRootAlone)
+{
+    auto const graph = compare<3>({setOf({}), setOf({}), setOf({})});
+    ASSERT_EQ(boost::num_vertices(graph), 1u);
+    EXPECT_EQ(boost::num_edges(graph), 0u);
+    auto const root = *boost::vertices(graph).first;
+    auto const& properties = graph[root];
+    EXPECT_EQ(set_fixtures::summaries(graph).at(u"Set"),
+              (Sides3{{true, true, true}, {true, true, true}, {0, 0, 0}, {false, false, false}}));
+    for (auto const& node : properties.edit.sides)
+        EXPECT_EQ(node->type, "kzc_RequirementSet_Node");
+    ASSERT_TRUE(properties.parameters.valid());
+    auto const& rows = boost::type_erasure::any_cast<vorda::comparisons::VordaParameterComparison<3> const&>(
+                           properties.parameters.get())
+                           .items;
+    EXPECT_EQ(rows.size(), RequirementSet::metaClass()->getOwnedAttributes().size());
+}
+
+TEST(RequirementSetDriver, MatchesItemsByKeyAndMarksChangedOnes)
+{
+    vt::RequirementItemSpec shownOtherwise = item(2);
+    shownOtherwise.displayText = "renamed";
+    vt::RequirementItemSpec stampChanged = item(3);
+    stampChanged.changeStamp = 9;
+    vt::RequirementItemSpec otherTime = item(5);
+    otherTime.keyTime = "2021-03-04T10:22:33";
+
+    auto const graph = compare<2>({
+        setOf({item(1), item(2), item(3), changed(item(4), "old"), item(5)}),
+        setOf({item(1), shownOtherwise, stampChanged, changed(item(4), "new"), otherTime}),
+    });
+    auto const vertices = set_fixtures::summaries(graph);
+    // Children of the set root, so top-level nowhere; positions follow the root items.
+    EXPECT_EQ(vertices.at(u"1 : "), (Sides2{{true, true}, {false, false}, {0, 0}, false}));
+    EXPECT_EQ(vertices.at(u"2 : "), (Sides2{{true, true}, {false, false}, {1, 1}, false}));
+    EXPECT_EQ(vertices.at(u"3 : "), (Sides2{{true, true}, {false, false}, {2, 2}, true}));
+    EXPECT_EQ(vertices.at(u"4 : "), (Sides2{{true, true}, {false, false}, {3, 3}, true}));
+    // Another keyTime is another key: one vertex per side.
+    EXPECT_EQ(set_fixtures::labelCount(graph, u"5 : "), 2u);
+    EXPECT_EQ(boost::num_vertices(graph), 7u);
+}
+
+TEST(RequirementSetDriver, ItemOfOneSideHangsUnderTheRootOnThatSideOnly)
+{
+    auto const graph = compare<2>({setOf({}), setOf({item(1)})});
+    EXPECT_EQ(set_fixtures::summaries(graph).at(u"1 : "), (Sides2{{false, true}, {false, false}, {none, 0}, false}));
+    EXPECT_EQ(set_fixtures::edges(graph), (EdgeSummary{{{u"Set", u"1 : "}, {1}}}));
+}
+
+TEST(RequirementSetDriver, RecordsTheHierarchyOfEverySide)
+{
+    struct Case {
+        char const* name;
+        std::array<vt::RequirementSetSpec, 2> sides;
+        EdgeSummary edges;
+        std::map<std::u16string, Sides2> vertices;
+    };
+    Case const cases[] = {
+        {"moved between parents",
+         {setOf({item(1, {item(9)}), item(2)}), setOf({item(1), item(2, {item(8), item(9)})})},
+         {{{u"Set", u"1 : "}, {0, 1}},
+          {{u"Set", u"2 : "}, {0, 1}},
+          {{u"1 : ", u"9 : "}, {0}},
+          {{u"2 : ", u"8 : "}, {1}},
+          {{u"2 : ", u"9 : "}, {1}}},
+         {{u"9 : ", {{true, true}, {false, false}, {0, 1}, false}}}},
+        {"from the top level into a parent",
+         {setOf({item(9), item(1)}), setOf({item(1, {item(9)})})},
+         {{{u"Set", u"1 : "}, {0, 1}}, {{u"Set", u"9 : "}, {0}}, {{u"1 : ", u"9 : "}, {1}}},
+         {{u"9 : ", {{true, true}, {false, false}, {0, 0}, false}},
+          {u"1 : ", {{true, true}, {false, false}, {1, 0}, false}}}},
+        {"siblings swapped",
+         {setOf({item(1, {item(7), item(8)})}), setOf({item(1, {item(8), item(7)})})},
+         {{{u"Set", u"1 : "}, {0, 1}}, {{u"1 : ", u"7 : "}, {0, 1}}, {{u"1 : ", u"8 : "}, {0, 1}}},
+         {{u"7 : ", {{true, true}, {false, false}, {0, 1}, false}},
+          {u"8 : ", {{true, true}, {false, false}, {1, 0}, false}}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto const graph = compare<2>(c.sides);
+        EXPECT_EQ(set_fixtures::edges(graph), c.edges);
+        auto const vertices = set_fixtures::summaries(graph);
+        for (auto const& [label, expected] : c.vertices)
+            EXPECT_EQ(vertices.at(label), expected) << std::string(label.begin(), label.end());
+    }
+}
+
+TEST(RequirementSetDriver, ThreeWayFlagsEveryPairOfPresentSides)
+{
+    // Pairs (1, 0), (0, 2), (1, 2).
+    auto const graph = compare<3>({
+        setOf({item(1), changed(item(2), "a"), changed(item(3), "a"), item(4)}),
+        setOf({item(1), changed(item(2), "a"), changed(item(3), "b")}),
+        setOf({item(1), changed(item(2), "c"), changed(item(3), "c"), changed(item(4), "d")}),
+    });
+    auto const vertices = set_fixtures::summaries(graph);
+    EXPECT_EQ(vertices.at(u"1 : ").modified, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(vertices.at(u"2 : ").modified, (std::array<bool, 3>{false, true, true}));
+    EXPECT_EQ(vertices.at(u"3 : ").modified, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(vertices.at(u"4 : "), (Sides3{{true, false, true}, {false, false, false}, {3, none, 3}, {false, true, false}}));
+}
+
+TEST(RequirementSetDriver, SetComparedWithItselfHasNothingModified)
+{
+    ParsedSet<RequirementSet> const parsed = parse(setOf({item(1, {item(2), item(3, {item(4)})}), item(5)}));
+    auto const graph = vordaxOPCComparator<3>().compareRequirementSets({parsed.set, parsed.set, parsed.set});
+    ASSERT_EQ(boost::num_vertices(graph), 6u);
+    for (auto const& [label, vertex] : set_fixtures::summaries(graph)) {
+        EXPECT_EQ(vertex.present, (std::array<bool, 3>{true, true, true}));
+        EXPECT_EQ(vertex.modified, (std::array<bool, 3>{false, false, false}));
+    }
+    for (auto const& [edge, sides] : set_fixtures::edges(graph))
+        EXPECT_EQ(sides, (std::vector<int>{2, 3, 4}));
+}
+
+TEST(RequirementSetDriver, ItemsOfOneSideSharingAKeyAllKeepAVertex)
+{
+    // Item 1 appears twice on side 0, the first time with a child. The later
+    // one is matched with side 1; the earlier one keeps a vertex of its own,
+    // and its child stays below it.
+    auto const graph = compare<2>({
+        setOf({changed(item(1, {item(2)}), "first"), changed(item(1), "second")}),
+        setOf({changed(item(1), "second")}),
+    });
+    using Shape = std::pair<std::array<bool, 2>, std::array<boost::optional<int>, 2>>;
+    std::vector<Shape> shapes;
+    for (auto const v : boost::make_iterator_range(boost::vertices(graph)))
+        if (set_fixtures::labelOf(graph, v) == u"1 : ")
+            shapes.emplace_back(std::array<bool, 2>{graph[v].edit.sides[0].has_value(), graph[v].edit.sides[1].has_value()},
+                                graph[v].position);
+    EXPECT_THAT(shapes, testing::UnorderedElementsAre(Shape{{true, true}, {1, 0}}, Shape{{true, false}, {0, none}}));
+    EXPECT_EQ(set_fixtures::edges(graph).at({u"1 : ", u"2 : "}), (std::vector<int>{0}));
+    EXPECT_EQ(set_fixtures::summaries(graph).at(u"2 : "), (Sides2{{true, false}, {false, false}, {0, none}, false}));
+}
+
+TEST(RequirementSetDriver, InMemoryComparisonKeepsTheGivenSetsAlive)
+{
+    ParsedSet<RequirementSet> first = parse(setOf({item(1)}));
+    ParsedSet<RequirementSet> second = parse(setOf({item(1), item(2)}));
+    auto const result = vorda::comparisons::requirements::compareVordax(first.set, second.set);
+    auto const* kept = boost::any_cast<std::array<RequirementSet, 2>>(&result.keepAlive);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ((*kept)[0], first.set);
+    EXPECT_EQ((*kept)[1], second.set);
+    EXPECT_EQ(boost::num_vertices(result.graph), 3u);
+
+    // The result holds its own set handles and nodes: the caller's handles
+    // and models may go first.
+    first = {};
+    second = {};
+    EXPECT_TRUE((*kept)[0] && (*kept)[1]);
+    EXPECT_EQ(set_fixtures::summaries(result.graph).at(u"2 : ").present, (std::array<bool, 2>{false, true}));
+}
+
+TEST(RequirementItemKey, UsesNumberKeyTextAndKeyTime)
+{
+    vt::RequirementItemSpec spec = vt::item(7, "abc");
+    spec.keyTime = "2021-03-04T10:22:33";
+    ParsedSet<RequirementSet> const parsed = parse(setOf({spec}));
+    EXPECT_EQ(vorda::comparisons::requirements::requirementItemKey(*parsed.set->getRootItems().begin()),
+              "7::abc::2021-Mar-04 10:22:33");
+}
+
+TEST(RequirementSetDriver, UnresolvedProxyStaysAnItemOfItsSide)
+{
+    auto const graph = compare<2>({setOf({item(1), vt::itemProxy("other.vordax#1")}), setOf({item(1)})});
+    auto const vertices = set_fixtures::summaries(graph);
+    EXPECT_EQ(vertices.at(u"1 : "), (Sides2{{true, true}, {false, false}, {0, 0}, false}));
+    EXPECT_EQ(vertices.at(u"0 : "), (Sides2{{true, false}, {false, false}, {1, none}, false}));
+}
