@@ -3,6 +3,7 @@
 // derived side; beside it the floor: parsing the same data parts alone.
 // time_per_item is the comparison time divided by the base version's count.
 
+#include "counters.hpp"
 #include "generator.hpp"
 
 #include "vorda/comparisons/compare.hpp"
@@ -16,6 +17,7 @@
 
 #include <boost/uuid/nil_generator.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -26,6 +28,8 @@
 namespace {
 
 using vorda::bench::SetKind;
+using vorda::bench::reportPerItem;
+using vorda::bench::reportPeakHeap;
 
 constexpr double kChangeShare = 0.05;
 
@@ -86,22 +90,21 @@ auto compareInMemory(std::array<Set, N> const& sets)
     }
 }
 
-void reportPerItem(benchmark::State& state, std::size_t count)
-{
-    state.counters["time_per_item"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 template <class Set, SetKind Kind, std::size_t N>
 void compareSets(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     LoadedSides<Set, N> const loaded = load<Set, N>(Kind, count);
+    std::size_t peak = 0;
     for (auto _ : state) {
+        vorda::bench::HeapPeakScope const heap;
         auto result = compareInMemory<N>(loaded.sets);
         benchmark::DoNotOptimize(result);
+        peak = std::max(peak, heap.bytesAboveStart());
     }
     reportPerItem(state, count);
+    reportPeakHeap(state, peak);
 }
 
 template <SetKind Kind, std::size_t N>
@@ -109,13 +112,17 @@ void parseSides(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::vector<std::string> const parts = dataParts(Kind, count, static_cast<int>(N));
+    std::size_t peak = 0;
     for (auto _ : state) {
+        vorda::bench::HeapPeakScope const heap;
         for (std::string const& part : parts) {
             kz::core::Model model;
             benchmark::DoNotOptimize(parseRoot(part, model));
         }
+        peak = std::max(peak, heap.bytesAboveStart());
     }
     reportPerItem(state, count);
+    reportPeakHeap(state, peak);
 }
 
 using vorda::datamodel::LinkSet;

@@ -3,6 +3,7 @@
 // per derived side; beside it the floor: unzipping and parsing the same data
 // parts alone. time_per_item is the time divided by the base version's count.
 
+#include "counters.hpp"
 #include "generator.hpp"
 
 #include "vorda/comparisons/compare.hpp"
@@ -21,6 +22,7 @@
 #include <boost/iostreams/stream.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -33,6 +35,8 @@
 namespace {
 
 using vorda::bench::SetKind;
+using vorda::bench::reportPerItem;
+using vorda::bench::reportPeakHeap;
 
 constexpr double kChangeShare = 0.05;
 
@@ -89,22 +93,21 @@ kz::core::Model unzipAndParse(std::u16string const& path)
     return model;
 }
 
-void reportPerItem(benchmark::State& state, std::size_t count)
-{
-    state.counters["time_per_item"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 template <SetKind Kind, std::size_t N>
 void comparePackages(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
+    std::size_t peak = 0;
     for (auto _ : state) {
+        vorda::bench::HeapPeakScope const heap;
         auto result = compareByPath<N>(Kind, paths);
         benchmark::DoNotOptimize(result);
+        peak = std::max(peak, heap.bytesAboveStart());
     }
     reportPerItem(state, count);
+    reportPeakHeap(state, peak);
 }
 
 template <SetKind Kind, std::size_t N>
@@ -112,10 +115,15 @@ void unzipAndParseSides(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
-    for (auto _ : state)
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        vorda::bench::HeapPeakScope const heap;
         for (std::u16string const& path : paths)
             benchmark::DoNotOptimize(unzipAndParse(path));
+        peak = std::max(peak, heap.bytesAboveStart());
+    }
     reportPerItem(state, count);
+    reportPeakHeap(state, peak);
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark)
