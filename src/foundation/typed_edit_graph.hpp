@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -75,6 +76,18 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
     return tuples;
 }
 
+// Thrown by buildTypedEditGraph when an element lists one child so often
+// that the edge to it would record more sides than the comparison has. It is
+// the std::bad_alloc that the full side list would throw, with a message that
+// names the cause in the input rather than the memory.
+class RepeatedChildError : public std::bad_alloc {
+public:
+    char const* what() const noexcept override
+    {
+        return "an element lists the same child more than once among its children";
+    }
+};
+
 namespace typed_graph_detail {
 
 template <class T, std::size_t N>
@@ -105,7 +118,8 @@ void setEditSides(std::array<T, N>& edit, std::array<T, N> const& sides)
 // element the walks meet that no tuple holds (the earlier of two elements of
 // one side with one key, or one the matching never saw) gets a vertex of its
 // own, holding it on that side only, appended when the walk first meets it;
-// so no element is lost and its children are walked as well.
+// so no element is lost and its children are walked as well. Throws
+// RepeatedChildError when an edge would record more than N sides.
 template <class Edit,
           class Hash = std::hash<boost::optional<EditElement<Edit>>>,
           class Equal = std::equal_to<boost::optional<EditElement<Edit>>>,
@@ -169,6 +183,9 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
             for (T const& child : childrenOf(*element)) {
                 Vertex const childVertex = vertexOf(child, side);
                 side(graph[childVertex].position) = place++;
+                auto const existing = boost::edge(parent, childVertex, graph);
+                if (existing.second && graph[existing.first].sides.size() == N)
+                    throw RepeatedChildError();
                 ::comparisons::relateOnSide(graph, parent, childVertex, side);
             }
         }

@@ -59,13 +59,12 @@ TEST(ModifiedHelper, AsksOnlyPairsWithBothSidesInPairOrder)
         Calls calls;
         std::array<bool, 3> flags;
     };
-    Opt const none;
     std::vector<Case> const cases{
         {{10, 11, 12}, {{11, 10}, {10, 12}, {11, 12}}, {true, true, true}},
-        {{10, none, 12}, {{10, 12}}, {false, true, false}},
-        {{10, 11, none}, {{11, 10}}, {true, false, false}},
-        {{none, 11, 12}, {{11, 12}}, {false, false, true}},
-        {{none, 11, none}, {}, {false, false, false}},
+        {{10, boost::none, 12}, {{10, 12}}, {false, true, false}},
+        {{10, 11, boost::none}, {{11, 10}}, {true, false, false}},
+        {{boost::none, 11, 12}, {{11, 12}}, {false, false, true}},
+        {{boost::none, 11, boost::none}, {}, {false, false, false}},
     };
     for (auto const& c : cases) {
         Calls calls;
@@ -77,7 +76,7 @@ TEST(ModifiedHelper, AsksOnlyPairsWithBothSidesInPairOrder)
     EXPECT_TRUE(ModifiedHelper<RecordingDiffers>({&calls})(std::array<Opt, 2>{10, 11}));
     EXPECT_EQ(calls, (Calls{{10, 11}}));
     calls.clear();
-    EXPECT_FALSE(ModifiedHelper<RecordingDiffers>({&calls})(std::array<Opt, 2>{10, none}));
+    EXPECT_FALSE(ModifiedHelper<RecordingDiffers>({&calls})(std::array<Opt, 2>{10, boost::none}));
     EXPECT_TRUE(calls.empty());
 }
 
@@ -99,9 +98,8 @@ TEST(ToTypeErasedGraph, EmptyGraphConvertsToEmptyGraph)
 TEST(ToTypeErasedGraph, ModifiedComesFromTheTestAloneNeverFromTheStoredState)
 {
     IntGraph<3> typed;
-    Opt const none;
     auto const everywhere = addIntVertex<3>(typed, {1, 1, 1});
-    addIntVertex<3>(typed, {1, none, 2});
+    addIntVertex<3>(typed, {1, boost::none, 2});
     typed[everywhere].edit.modified = {true, true, true};
 
     struct Case {
@@ -127,7 +125,6 @@ TEST(ToTypeErasedGraph, ModifiedComesFromTheTestAloneNeverFromTheStoredState)
 TEST(ToTypeErasedGraph, KeepsShapeOrderAndParameterStates)
 {
     IntGraph<2> typed;
-    Opt const none;
     auto const parent = addIntVertex<2>(typed, {1, 2});
     typed[parent].topLevel = {true, true};
     typed[parent].position = {0, 0};
@@ -137,9 +134,9 @@ TEST(ToTypeErasedGraph, KeepsShapeOrderAndParameterStates)
     typed[child].topLevel = {false, true};
     typed[child].position = {0, 1};
     comparisons::relateOnSide(typed, parent, child, Side(0));
-    auto const lone = addIntVertex<2>(typed, {none, 6});
+    auto const lone = addIntVertex<2>(typed, {boost::none, 6});
     typed[lone].topLevel = {false, true};
-    typed[lone].position = {none, 2};
+    typed[lone].position = {boost::none, 2};
 
     int made = 0;
     auto const nodes = comparisons::to_type_erased_graph(typed, std::equal_to<int>(), [&](int const& value) {

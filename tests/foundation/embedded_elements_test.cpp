@@ -121,6 +121,19 @@ TEST(EmbeddedElements, AnEntryOfAnotherTypeIsThereButCannotBeFetched)
     EXPECT_THROW(fetchEmbeddedElement<dm::RequirementItem>(node), boost::bad_any_cast);
 }
 
+TEST(EmbeddedElements, AnEmptyElementHandleIsCarriedButIsOfNoKind)
+{
+    boost::optional<Node> node = Node{"kzc_RequirementSet_Node", u"", {}};
+    attachEmbeddedModelElement(node, kz::core::ModelElement());
+    EXPECT_TRUE(hasEmbeddedModelElement(node));
+    EXPECT_TRUE(isNodeOfType<dm::RequirementSet>(node));
+    EXPECT_FALSE(fetchEmbeddedModelElement(node));
+    EXPECT_FALSE(fetchEmbeddedElement<dm::Link>(node));
+    EXPECT_FALSE(fetchEmbeddedElement<dm::LinkSet>(node));
+    EXPECT_FALSE(fetchEmbeddedElement<dm::RequirementItem>(node));
+    EXPECT_FALSE(fetchEmbeddedElement<dm::RequirementSet>(node));
+}
+
 TEST(EmbeddedElements, AttachingKeepsTheFirstElement)
 {
     vt::RequirementSetSpec spec;

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -163,6 +165,7 @@ TEST_F(DamagedPackages, FilesThatAreNoReadableZipDoNotOpen)
              {"not a zip", [&] { writeText("<kz:model/>\n"); }, notZip + " (Not a zip archive): \"" + path + "\""},
              {"empty file", [&] { writeText(""); }, notZip},
              {"directory", [&] { std::filesystem::create_directory(path); }, "the package path is not a regular file"},
+             {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "the package path is not a regular file"},
              {"cut in half", [&] { truncateTo(0.5); }, notZip},
              {"end record cut", [&] { truncateTo(0.99); }, notZip},
          }) {

@@ -231,3 +231,21 @@ TEST(RequirementSetDriver, UnresolvedProxyStaysAnItemOfItsSide)
     EXPECT_EQ(vertices.at(u"1 : "), (Sides2{{true, true}, {false, false}, {0, 0}, false}));
     EXPECT_EQ(vertices.at(u"0 : "), (Sides2{{true, false}, {false, false}, {1, none}, false}));
 }
+
+TEST(RequirementSetDriver, ChildListedTwiceUnderOneParentIsAClearError)
+{
+    // Item 1 lists item 2 twice; on two sides the edge 1 -> 2 would record
+    // more sides than there are. It stays a std::bad_alloc, with a message
+    // that names the cause.
+    vt::RequirementItemSpec child = item(2);
+    child.id = vt::testUuid(2);
+    std::string const href = "#" + vt::testUuid(2);
+    vt::RequirementSetSpec const twice = setOf({item(1, {vt::itemProxy(href), vt::itemProxy(href)}), child});
+    vt::RequirementSetSpec const once = setOf({item(1, {vt::itemProxy(href)}), child});
+
+    EXPECT_EQ(set_fixtures::edges(compare<2>({once, once})).at({u"1 : ", u"2 : "}), (std::vector<int>{0, 1}));
+    EXPECT_THAT([&] { compare<2>({twice, twice}); },
+                testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
+    EXPECT_THAT([&] { compare<3>({twice, once, twice}); },
+                testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
+}

@@ -14,7 +14,9 @@ namespace opc::zippackage {
 
 CountingFileSource::CountingFileSource(std::string const& path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe is refused below instead of waiting
+    // for a writer; reads of a regular file are not affected by the flag.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         throw PackageError(std::string("cannot open the package file (") + std::strerror(errno) + ")", path);
     struct stat status {};
