@@ -114,13 +114,13 @@ void printVertex(std::ostream& out, comparisons::NodeEdit<N> const& edit, Unfilt
     for (auto const& entry : viewModel.getParameterTable()->getEntries()) printEntry<N>(out, entry);
 }
 
-} // namespace
-
-template <std::size_t N>
-void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph)
+// Calls visit(properties, table) with the parameter table of every vertex
+// whose parameter comparison a factory handles, in vertex order, until visit
+// answers false.
+template <std::size_t N, class Visit>
+void forEachParameterTable(comparisons::NodeEditGraph<N> const& graph, Visit const& visit)
 {
     auto const factories = ViewModels<N>::factories();
-    bool headed = false;
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
         auto const& properties = graph[vertex];
         if (!properties.parameters.valid()) continue;
@@ -130,14 +130,40 @@ void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const
         if (factory == factories.end()) continue;
         auto const viewModel = (*factory)->create(comparison);
         UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
-        if (table == nullptr || !(editChanged<N>(properties.edit) || tableChanged(*table))) continue;
-        if (!headed) out << "Parameters:\n";
-        headed = true;
-        printVertex<N>(out, properties.edit, *table);
+        if (table != nullptr && !visit(properties, *table)) return;
     }
+}
+
+} // namespace
+
+template <std::size_t N>
+void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph)
+{
+    bool headed = false;
+    forEachParameterTable<N>(graph, [&](auto const& properties, UnfilteredParamViewModel const& table) {
+        if (editChanged<N>(properties.edit) || tableChanged(table)) {
+            if (!headed) out << "Parameters:\n";
+            headed = true;
+            printVertex<N>(out, properties.edit, table);
+        }
+        return true;
+    });
+}
+
+template <std::size_t N>
+bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
+{
+    bool differs = false;
+    forEachParameterTable<N>(graph, [&](auto const&, UnfilteredParamViewModel const& table) {
+        differs = tableChanged(table);
+        return !differs;
+    });
+    return differs;
 }
 
 template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
 template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
+template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);
 
 } // namespace vorda_diff

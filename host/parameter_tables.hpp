@@ -25,7 +25,14 @@ namespace vorda_diff {
 template <std::size_t N>
 void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph);
 
+// Whether the parameter table of some vertex shows an edit type other than
+// unchanged: a property that differs even where no vertex is marked modified.
+template <std::size_t N>
+bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph);
+
 extern template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
 extern template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+extern template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
+extern template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);
 
 } // namespace vorda_diff

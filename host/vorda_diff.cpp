@@ -81,7 +81,11 @@ int run(std::vector<std::u16string> const& arguments, bool withParameters)
     std::cout.flush();
     if (!std::cout)
         throw std::runtime_error("cannot write the edit graph to standard output");
-    return vorda_diff::hasDifferences<N>(result.graph) ? kDifferences : kNoDifference;
+    // A property can differ where no vertex is marked modified (a text other
+    // than the change text, an attribute value): that is a difference too.
+    bool const differs =
+        vorda_diff::hasDifferences<N>(result.graph) || vorda_diff::hasParameterDifferences<N>(result.graph);
+    return differs ? kDifferences : kNoDifference;
 }
 
 } // namespace

@@ -49,12 +49,13 @@ protected:
         return outcome;
     }
 
-    std::string requirementPackage(std::string const& name, std::string const& changeText)
+    std::string requirementPackage(std::string const& name, std::string const& changeText,
+                                   std::string const& displayText = "Brake")
     {
         RequirementSetSpec set;
         set.displayText = "Brakes";
         RequirementItemSpec brake = item(1, "REQ-1");
-        brake.displayText = "Brake";
+        brake.displayText = displayText;
         brake.changeText = changeText;
         set.rootItems = {brake};
         std::string const path = dir.file(name);
@@ -87,6 +88,13 @@ TEST_F(VordaDiffCommand, ExitStatusTellsWhetherThePackagesDiffer)
     Outcome const twoWay = run({base, mine});
     EXPECT_EQ(twoWay.status, 1) << twoWay.err;
     EXPECT_THAT(twoWay.out, HasSubstr("  [P M] 1 : Brake\n"));
+
+    // Same change stamp and text, another display text: not modified, but a
+    // property differs, so the packages differ.
+    std::string const renamed = requirementPackage("renamed.vordax", "stops", "Service brake");
+    Outcome const valueOnly = run({base, renamed});
+    EXPECT_EQ(valueOnly.status, 1) << valueOnly.err;
+    EXPECT_THAT(valueOnly.out, HasSubstr("  [P P] 1 : Brake -> 1 : Service brake\n"));
 
     Outcome const threeWay = run({base, mine, base});
     EXPECT_EQ(threeWay.status, 1) << threeWay.err;
