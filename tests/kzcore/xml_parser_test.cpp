@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -328,6 +330,19 @@ std::vector<MalformedCase> const malformedCases = {
     {"ReferenceToAForbiddenCharacter", document("<vorda.datamodel.LinkType name='&#0;'/>"),
      "names a character XML does not allow", 3},
     {"LessThanInAttribute", document("<vorda.datamodel.LinkType name='a<b'/>"), "", 3},
+    {"NamespaceDeclaredTwice", "<kz:model xmlns:kz='urn:kz:core:xml:1'\n xmlns:kz='urn:kz:core:xml:1'/>",
+     "attribute 'xmlns:kz' is given twice", 2},
+    {"NameWithEmptyPrefix", document("<vorda.datamodel.LinkType\n :name='x'/>"), "':name' is not a valid qualified name", 4},
+    {"NameWithEmptyLocalPart", document("<vorda.datamodel.LinkType\n xmlns:='urn:x'/>"), "not a valid qualified name", 4},
+    {"NameWithTwoColons", document("<x:a:b xmlns:x='urn:x'/>"), "'x:a:b' is not a valid qualified name", 3},
+    {"ReservedPrefixRebound", document("<vorda.datamodel.LinkType xmlns:xml='urn:x'/>"), "reserved prefix", 3},
+    {"DeclarationAfterAComment", "<!-- c -->\n<?xml version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "XML declaration is not at the start", 2},
+    {"DeclarationAfterWhiteSpace", "\n<?xml version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "XML declaration is not at the start", 2},
+    {"DeclarationTwice", "<?xml version='1.0'?>\n<?xml version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "XML declaration is not at the start", 2},
+    {"DeclarationWithoutVersion", "<?xml encoding='UTF-8'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>", "no version", 1},
 };
 
 class XmlParserRefuses : public testing::TestWithParam<MalformedCase> {};
@@ -392,6 +407,89 @@ TEST(XmlParser, RefusesDeepNestingWithoutRunningOutOfStack)
             EXPECT_EQ(model->getElementCount(), 0u);
         }
     }
+}
+
+// The nil uuid names no element: an element read with it gets a fresh uuid,
+// as one read without kz:id, and references to it stay empty.
+TEST(XmlParser, ANilIdGivesAFreshUuid)
+{
+    std::string const nil = "00000000-0000-0000-0000-000000000000";
+    Model const model = kztest::newModel();
+    std::vector<ModelElement> const read = parse(
+        model, document("<vorda.datamodel.LinkType kz:id='" + nil + "'/><vorda.datamodel.LinkType kz:id='" + nil +
+                        "'/><vorda.datamodel.LinkSet><links><vorda.datamodel.Link kz:key='1' linkType='#" + nil +
+                        "'><source><vorda.datamodel.LinkableItem/></source><dest><vorda.datamodel.Reference/>"
+                        "</dest></vorda.datamodel.Link></links></vorda.datamodel.LinkSet>"));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_FALSE(read[0]->getUuid().is_nil());
+    EXPECT_FALSE(read[1]->getUuid().is_nil());
+    EXPECT_NE(read[0]->getUuid(), read[1]->getUuid());
+    EXPECT_FALSE((*LinkSet(read[2])->getLinks().begin())->getLinktype());
+}
+
+TEST(XmlParser, QuotesOnlyTheStartOfAHugeValueInItsMessage)
+{
+    std::string const huge(1 << 20, '7');
+    Model const model = kztest::newModel();
+    try {
+        parse(model, document("<vorda.datamodel.RequirementItem number='" + huge + "'/>"));
+        FAIL() << "no error";
+    } catch (XmlParseError const& error) {
+        EXPECT_NE(std::string(error.what()).find("value '777"), std::string::npos) << error.what();
+        EXPECT_LT(std::string(error.what()).size(), 300u);
+    }
+    // A huge value that fits is read whole.
+    std::vector<ModelElement> const read =
+        parse(model, document("<vorda.datamodel.RequirementItem keyText='" + huge + "'/>"));
+    EXPECT_EQ(RequirementItem(read.at(0))->getKeyText().size(), huge.size());
+}
+
+// Byte-level mutations of the full example: each text is read or refused
+// with XmlParseError, and a refused text leaves the model empty. Under the
+// sanitizers this also shows that no input reads or leaks memory wrongly.
+TEST(XmlParser, MutatedDocumentsAreReadOrRefusedCleanly)
+{
+    kztest::Folder::metaClass();
+    std::mt19937 random(20210304); // fixed: every run reads the same texts
+    auto below = [&](std::size_t bound) { return bound == 0 ? 0 : std::size_t(random() % bound); };
+    std::string const alphabet = "<>/&;#'\"=:!?-[]x kz01\n\t\x80\xC3\xEF\xBB\xBF\xFF\0";
+    std::size_t read = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = fullExample;
+        for (std::size_t edits = 1 + below(3); edits > 0; --edits) {
+            std::size_t const at = below(text.size() + 1);
+            switch (below(5)) {
+            case 0: // replace a byte
+                if (at < text.size()) text[at] = alphabet[below(alphabet.size())];
+                break;
+            case 1: // insert a byte
+                text.insert(at, 1, alphabet[below(alphabet.size())]);
+                break;
+            case 2: // delete a few bytes
+                text.erase(at, 1 + below(8));
+                break;
+            case 3: { // copy a piece of the document elsewhere
+                std::size_t const from = below(text.size());
+                text.insert(at, text.substr(from, 1 + below(40)));
+                break;
+            }
+            default: // truncate
+                text.resize(at);
+                break;
+            }
+        }
+        Model const model = kztest::newModel();
+        try {
+            parse(model, text);
+            ++read;
+        } catch (XmlParseError const&) {
+            ASSERT_EQ(model->getElementCount(), 0u) << text;
+        } catch (std::exception const& error) {
+            FAIL() << "unexpected " << typeid(error).name() << ": " << error.what() << "\n" << text;
+        }
+    }
+    // Many mutations hit white space or text and still give a document.
+    EXPECT_GT(read, 100u);
 }
 
 // Proxies that do not resolve stay in their sequence, as proxies.

@@ -23,6 +23,15 @@ std::string types(std::string const& body)
            body + "</Types>";
 }
 
+// ASCII text as UTF-16LE with a byte order mark.
+std::string utf16le(std::string const& ascii)
+{
+    std::string text = "\xFF\xFE";
+    for (char const c : ascii)
+        text += std::string{c, '\0'};
+    return text;
+}
+
 std::string const kXmlDefault = "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
 
 // A package of the given content types and parts.
@@ -85,6 +94,15 @@ std::vector<FaultyPackage> const kFaultyPackages = {
      packageOf(types(kXmlDefault + "<Override PartName=\"a.xml\" ContentType=\"text/a\"/>"), {{"a.xml", "<a/>"}}),
      "part name does not start with \"/\": \"a.xml\""},
     {"ContentTypesNotXml", packageOf("<Types", {{"a.xml", "<a/>"}}), "[Content_Types].xml is not well-formed XML"},
+    // What pugixml would not read: a second root element, and anything after a NUL character.
+    {"ContentTypesWithTwoRoots",
+     packageOf(types(kXmlDefault) + types("<Override PartName=\"/a.bin\" ContentType=\"text/a\"/>"),
+               {{"a.xml", "<a/>"}, {"a.bin", "x"}}),
+     "[Content_Types].xml is not well-formed XML (more than one root element): \"[Content_Types].xml\""},
+    {"ContentTypesWithNul", packageOf(types(kXmlDefault) + std::string(1, '\0') + "<Override/>", {{"a.xml", "<a/>"}}),
+     "[Content_Types].xml is not well-formed XML (a NUL character)"},
+    {"Utf16ContentTypesWithNul", packageOf(utf16le(types(kXmlDefault) + std::string(1, '\0')), {{"a.xml", "<a/>"}}),
+     "[Content_Types].xml is not well-formed XML (a NUL character)"},
     {"ContentTypesWithDtd",
      packageOf("<!DOCTYPE Types [<!ENTITY e \"application/xml\">]>" + types(kXmlDefault), {{"a.xml", "<a/>"}}),
      "[Content_Types].xml declares a DTD"},
@@ -92,6 +110,22 @@ std::vector<FaultyPackage> const kFaultyPackages = {
      "no Types root element in the content-types namespace"},
     {"ContentTypesUnexpectedElement", packageOf(types(kXmlDefault + "<Fallback/>"), {{"a.xml", "<a/>"}}),
      "[Content_Types].xml has an unexpected element: \"Fallback\""},
+    // A reference pugixml would pass through as text, or expand to a NUL that cuts the value short.
+    {"OverrideNameWithNulReference",
+     packageOf(types(kXmlDefault + "<Override PartName=\"/a.bin&#0;.xml\" ContentType=\"text/a\"/>"),
+               {{"a.bin", "x"}}),
+     "reference that is not allowed in attribute PartName: \"[Content_Types].xml\""},
+    {"ContentTypeWithUndeclaredEntity",
+     packageOf(types("<Default Extension=\"xml\" ContentType=\"&appxml;\"/>"), {{"a.xml", "<a/>"}}),
+     "reference that is not allowed in attribute ContentType"},
+    {"ExtensionWithBareAmpersand",
+     packageOf(types("<Default Extension=\"x&ml\" ContentType=\"a/b\"/>"), {{"a.xml", "<a/>"}}),
+     "reference that is not allowed in attribute Extension"},
+    {"NamespaceWithControlCharacterReference",
+     packageOf("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types&#x1;\">" + kXmlDefault +
+                   "</Types>",
+               {{"a.xml", "<a/>"}}),
+     "reference that is not allowed in attribute xmlns"},
     {"DefaultWithoutContentType", packageOf(types("<Default Extension=\"xml\"/>"), {{"a.xml", "<a/>"}}),
      "Default element without ContentType"},
     {"EmptySegment", opcPackageOf({{"word//document.xml", "<a/>"}}),
@@ -145,6 +179,46 @@ std::vector<FaultyPackage> const kFaultyPackages = {
 
 INSTANTIATE_TEST_SUITE_P(Refused, PackageRules, testing::ValuesIn(kFaultyPackages),
                          [](testing::TestParamInfo<FaultyPackage> const& info) { return info.param.label; });
+
+TEST(PackageRules, ReadsUtf16ContentTypes)
+{
+    vorda::testing::TempDir dir;
+    packageOf(utf16le(types(kXmlDefault)), {{"a.xml", "<a/>"}})(dir.file("p.zip"));
+    EXPECT_EQ(opctest::openPackage(dir.file("p.zip")).getPart(opc::model::PartName(u"/a.xml")).getContentType(),
+              "application/xml");
+}
+
+TEST(PackageRules, ExpandsReferencesInContentTypes)
+{
+    vorda::testing::TempDir dir;
+    packageOf("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-&#116;ypes\">"
+              "<Default Extension=\"&#x78;ml\" ContentType=\"text/&quot;x&quot;\"/>"
+              "<Override PartName=\"/a&amp;b.bin\" ContentType=\"text/&#x10FFFF;&lt;&gt;&apos;\"/></Types>",
+              {{"a.xml", "<a/>"}, {"a&b.bin", "x"}})(dir.file("p.zip"));
+    opc::model::Package const package = opctest::openPackage(dir.file("p.zip"));
+    EXPECT_EQ(package.getPart(opc::model::PartName(u"/a.xml")).getContentType(), "text/\"x\"");
+    EXPECT_EQ(package.getPart(opc::model::PartName(u"/a&b.bin")).getContentType(), "text/\xF4\x8F\xBF\xBF<>'");
+}
+
+// Names of many segments: finding one name extended by another takes time in proportion to the
+// names' length, not its square.
+// Long names of many segments, one of them extended by another: the check
+// must find that pair (it compares neighbours in sorted order, not every
+// prefix of every name, which made such a package take seconds to open).
+TEST(PackageRules, FindsTheExtendedNameAmongLongNamesOfManySegments)
+{
+    std::string longName;
+    for (int i = 0; i < 30000; ++i)
+        longName += "a/";
+    std::vector<PackageEntry> parts;
+    for (int i = 0; i < 20; ++i)
+        parts.push_back({"b" + std::to_string(i) + "/" + longName + "c.xml", "x"});
+    parts.push_back({"b7/" + longName.substr(0, longName.size() - 1), "x"});
+    vorda::testing::TempDir dir;
+    vorda::testing::writeOpcPackage(dir.file("p.zip"), parts);
+    EXPECT_THAT([&] { opctest::openPackage(dir.file("p.zip")); },
+                testing::ThrowsMessage<opc::PackageError>(HasSubstr("extends another part name by further segments")));
+}
 
 TEST(PackageRules, AcceptsTenThousandItems)
 {

@@ -27,7 +27,21 @@ namespace kz::core::io {
 namespace {
 
 constexpr char const* frameworkNamespace = "urn:kz:core:xml:1";
+constexpr char const* xmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr char const* xmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 constexpr std::size_t maximumDepth = 1000;
+constexpr char const* byteOrderMark = "\xEF\xBB\xBF";
+// Texts of the document quoted in a message are cut to this many bytes, so
+// that a huge value does not make a huge message.
+constexpr std::size_t excerptLength = 80;
+
+std::string excerpt(std::string_view text)
+{
+    if (text.size() <= excerptLength) return std::string(text);
+    std::size_t end = excerptLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end; // whole characters only
+    return std::string(text.substr(0, end)) + "...";
+}
 
 std::string text(std::u16string const& utf16) { return kb::i18n::to_string(utf16); }
 
@@ -53,7 +67,7 @@ bool isNamespaceDeclaration(QualifiedName const& name)
 // Namespace bindings of one element that declares some.
 struct Scope {
     std::size_t parent;
-    std::vector<std::pair<std::string_view, std::string>> bindings; // prefix ("" default) -> URI
+    std::unordered_map<std::string_view, std::string> bindings; // prefix ("" default) -> URI
 };
 
 // What to do with one XML element of the document.
@@ -115,9 +129,10 @@ private:
 
     std::string decode(char const* raw, std::size_t offset) const;
     std::string attributeValue(pugi::xml_attribute attribute) const;
+    void checkName(char const* name, std::size_t offset) const;
     std::size_t openScope(pugi::xml_node node, std::size_t parent);
     std::string_view namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const;
-    std::string describe(pugi::xml_node node) const { return "'" + std::string(node.name()) + "'"; }
+    std::string describe(pugi::xml_node node) const { return "'" + excerpt(node.name()) + "'"; }
     bool inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const;
 
     void checkDocument();
@@ -163,21 +178,38 @@ std::string Reader::attributeValue(pugi::xml_attribute attribute) const
 {
     char const* const raw = attribute.value();
     if (char const* const less = std::strchr(raw, '<'))
-        fail(offsetOf(less), "character '<' in the value of attribute '" + std::string(attribute.name()) + "'");
+        fail(offsetOf(less), "character '<' in the value of attribute '" + excerpt(attribute.name()) + "'");
     return decode(raw, offsetOf(raw));
+}
+
+void Reader::checkName(char const* name, std::size_t offset) const
+{
+    // pugixml takes any colons in a name; a namespace-aware name has at most
+    // one, with text on both sides.
+    std::string_view const whole(name);
+    std::size_t const colon = whole.find(':');
+    if (colon != std::string_view::npos &&
+        (colon == 0 || colon + 1 == whole.size() || whole.find(':', colon + 1) != std::string_view::npos))
+        fail(offset, "name '" + excerpt(whole) + "' is not a valid qualified name");
 }
 
 std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
 {
+    checkName(node.name(), offsetOf(node));
     Scope scope{parent, {}};
     for (pugi::xml_attribute attribute : node.attributes()) {
+        checkName(attribute.name(), offsetOf(attribute));
         QualifiedName const name = split(attribute.name());
         if (!isNamespaceDeclaration(name)) continue;
         std::string_view const prefix = name.prefix.empty() ? std::string_view() : name.local;
+        std::size_t const at = offsetOf(attribute);
         std::string uri = attributeValue(attribute);
         if (!prefix.empty() && uri.empty())
-            fail(offsetOf(attribute), "namespace prefix '" + std::string(prefix) + "' bound to no namespace");
-        scope.bindings.emplace_back(prefix, std::move(uri));
+            fail(at, "namespace prefix '" + excerpt(prefix) + "' bound to no namespace");
+        if (prefix == "xmlns" || (prefix == "xml") != (uri == xmlNamespace) || uri == xmlnsNamespace)
+            fail(at, "namespace declaration '" + excerpt(attribute.name()) + "' misuses a reserved prefix or namespace");
+        if (!scope.bindings.emplace(prefix, std::move(uri)).second)
+            fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
     }
     if (scope.bindings.empty()) return parent;
     scopes_.push_back(std::move(scope));
@@ -187,11 +219,11 @@ std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
 std::string_view Reader::namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const
 {
     for (std::size_t current = scope;; current = scopes_[current].parent) {
-        for (auto const& binding : scopes_[current].bindings)
-            if (binding.first == prefix) return binding.second;
+        auto const binding = scopes_[current].bindings.find(prefix);
+        if (binding != scopes_[current].bindings.end()) return binding->second;
         if (current == 0) break;
     }
-    if (!prefix.empty()) fail(offset, "namespace prefix '" + std::string(prefix) + "' is not declared");
+    if (!prefix.empty()) fail(offset, "namespace prefix '" + excerpt(prefix) + "' is not declared");
     return {};
 }
 
@@ -205,7 +237,7 @@ void Reader::checkNoAttributes(pugi::xml_node node, std::string const& what) con
 {
     for (pugi::xml_attribute attribute : node.attributes()) {
         if (isNamespaceDeclaration(split(attribute.name()))) continue;
-        fail(offsetOf(attribute), what + " takes no attribute '" + std::string(attribute.name()) + "'");
+        fail(offsetOf(attribute), what + " takes no attribute '" + excerpt(attribute.name()) + "'");
     }
 }
 
@@ -246,12 +278,18 @@ void Reader::checkDocument()
     for (pugi::xml_node node : document_.children()) {
         switch (node.type()) {
         case pugi::node_declaration: {
+            // pugixml takes a declaration anywhere before the document
+            // element, and several; XML allows one, at the very start.
+            std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
+            if (node != document_.first_child() || start.rfind("<?xml", 0) != 0)
+                fail(offsetOf(node), "the XML declaration is not at the start of the document");
             pugi::xml_attribute const version = node.attribute("version");
-            if (version && std::strcmp(version.value(), "1.0") != 0)
-                fail(offsetOf(version), "XML version '" + std::string(version.value()) + "' is not supported (1.0 is)");
+            if (!version) fail(offsetOf(node), "the XML declaration has no version");
+            if (std::strcmp(version.value(), "1.0") != 0)
+                fail(offsetOf(version), "XML version '" + excerpt(version.value()) + "' is not supported (1.0 is)");
             pugi::xml_attribute const encoding = node.attribute("encoding");
             if (encoding && strcasecmp(encoding.value(), "UTF-8") != 0)
-                fail(offsetOf(encoding), "encoding '" + std::string(encoding.value()) + "' is not supported (UTF-8 is)");
+                fail(offsetOf(encoding), "encoding '" + excerpt(encoding.value()) + "' is not supported (UTF-8 is)");
             break;
         }
         case pugi::node_doctype:
@@ -299,7 +337,7 @@ std::vector<ModelElement> Reader::read()
     pugi::xml_parse_result const parsed =
         document_.load_buffer_inplace(buffer_.data(), buffer_.size(), options, pugi::encoding_utf8);
     if (!parsed) fail(std::size_t(parsed.offset), std::string("malformed XML: ") + parsed.description());
-    scopes_.push_back(Scope{0, {{"xml", "http://www.w3.org/XML/1998/namespace"}}});
+    scopes_.push_back(Scope{0, {{"xml", xmlNamespace}}});
 
     checkDocument();
     while (!work_.empty()) {
@@ -325,18 +363,18 @@ void Reader::readElement(Work const& work)
     QualifiedName const name = split(node.name());
     std::string_view const uri = namespaceOf(name.prefix, work.scope, offset);
     if (uri == frameworkNamespace) fail(offset, "element " + describe(node) + " is not allowed here");
-    if (!uri.empty()) fail(offset, "element " + describe(node) + " is in the unknown namespace '" + std::string(uri) + "'");
+    if (!uri.empty()) fail(offset, "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
 
     std::u16string const className = kb::i18n::to_ustring(std::string(name.local));
     meta::Class const elementClass = meta::Class::find(className);
-    if (!elementClass) fail(offset, "unknown class '" + std::string(name.local) + "'");
-    if (elementClass->isAbstract()) fail(offset, "class '" + std::string(name.local) + "' is abstract");
+    if (!elementClass) fail(offset, "unknown class '" + excerpt(name.local) + "'");
+    if (elementClass->isAbstract()) fail(offset, "class '" + excerpt(name.local) + "' is abstract");
     bool const inMap = work.kind == Work::Kind::ValueElement && work.property->isMap();
     if (work.kind == Work::Kind::ValueElement && !work.property->isComposite())
         fail(offset, "property '" + text(work.property->getName()) +
                          "' refers to elements kept elsewhere: its values are kz:proxy elements");
     if (work.kind == Work::Kind::ValueElement && !elementClass->isKindOf(work.property->getType()))
-        fail(offset, "an element of class '" + std::string(name.local) + "' does not fit property '" +
+        fail(offset, "an element of class '" + excerpt(name.local) + "' does not fit property '" +
                          text(work.property->getName()) + "' of type '" +
                          text(work.property->getType()->getQualifiedName()) + "'");
 
@@ -358,14 +396,15 @@ void Reader::readElement(Work const& work)
             attributeName.prefix.empty() ? std::string_view() : namespaceOf(attributeName.prefix, work.scope, at);
         for (auto const& seen : seenNames)
             if (seen.first == attributeUri && seen.second == attributeName.local)
-                fail(at, "attribute '" + std::string(attribute.name()) + "' is given twice");
+                fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
         seenNames.emplace_back(attributeUri, attributeName.local);
         std::string const value = attributeValue(attribute);
 
         if (attributeUri == frameworkNamespace) {
             if (attributeName.local == "id") {
                 std::optional<boost::uuids::uuid> const id = lexical::parseUuid(std::string_view(value));
-                if (!id) fail(at, "kz:id '" + value + "' is not a uuid in canonical form");
+                if (!id) fail(at, "kz:id '" + excerpt(value) + "' is not a uuid in canonical form");
+                if (id->is_nil()) continue; // the nil uuid names no element: this one gets a fresh uuid
                 if (byUuid_.count(*id) != 0) fail(at, "kz:id " + value + " occurs twice");
                 if (internal::ModelAccess::holds(*model_, *id))
                     fail(at, "kz:id " + value + " names an element the model holds already");
@@ -377,23 +416,23 @@ void Reader::readElement(Work const& work)
                 keyText = value;
                 if (work.property->getMapKeyKind() == meta::MapKeyKind::Integer) {
                     std::optional<ValueItem> const integer = lexical::parse(meta::PrimitiveKind::Integer, value);
-                    if (!integer) fail(at, "kz:key '" + value + "' is not an integer");
+                    if (!integer) fail(at, "kz:key '" + excerpt(value) + "' is not an integer");
                     key = MapKey(std::get<std::int32_t>(*integer));
                 } else {
                     key = MapKey(kb::i18n::to_ustring(value));
                 }
             } else {
-                fail(at, "unknown attribute '" + std::string(attribute.name()) + "'");
+                fail(at, "unknown attribute '" + excerpt(attribute.name()) + "'");
             }
             continue;
         }
         if (!attributeUri.empty())
-            fail(at, "attribute '" + std::string(attribute.name()) + "' is in the unknown namespace '" +
-                         std::string(attributeUri) + "'");
+            fail(at, "attribute '" + excerpt(attribute.name()) + "' is in the unknown namespace '" +
+                         excerpt(attributeUri) + "'");
 
         std::string const propertyName(attributeName.local);
         meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
-        if (!property) fail(at, "class '" + std::string(name.local) + "' has no property '" + propertyName + "'");
+        if (!property) fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (property->isMany() || property->isComposite())
             fail(at, "property '" + propertyName + "' is written as a child element, not as an attribute");
         given.push_back(property);
@@ -402,13 +441,13 @@ void Reader::readElement(Work const& work)
                 value.size() > 1 && value[0] == '#' ? lexical::parseUuid(std::string_view(value).substr(1))
                                                      : std::nullopt;
             if (!target)
-                fail(at, "reference '" + value + "' of property '" + propertyName + "' is not '#' and a uuid");
+                fail(at, "reference '" + excerpt(value) + "' of property '" + propertyName + "' is not '#' and a uuid");
             references.push_back(PendingReference{{}, property, *target, at});
         } else {
             meta::PrimitiveType const type(property->getType());
             std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
             if (!item)
-                fail(at, "value '" + value + "' does not fit property '" + propertyName + "' of type '" +
+                fail(at, "value '" + excerpt(value) + "' does not fit property '" + propertyName + "' of type '" +
                              text(property->getType()->getQualifiedName()) + "'");
             values.emplace_back(property, std::move(*item));
         }
@@ -418,7 +457,7 @@ void Reader::readElement(Work const& work)
                                    text(work.property->getName()) + "' has no kz:key");
         auto const& map = dynamic_cast<AbstractElementMap const&>(work.owner->getCollection(work.property));
         if (map.containsKey(*key))
-            fail(keyOffset, "kz:key '" + keyText + "' occurs twice in property '" +
+            fail(keyOffset, "kz:key '" + excerpt(keyText) + "' occurs twice in property '" +
                                 text(work.property->getName()) + "'");
     }
 
@@ -465,7 +504,7 @@ void Reader::readElement(Work const& work)
             fail(at, "element " + describe(child) + " is not allowed here: a property element has no namespace");
         std::string const propertyName(childName.local);
         meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
-        if (!property) fail(at, "class '" + std::string(name.local) + "' has no property '" + propertyName + "'");
+        if (!property) fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (!property->isMany() && !property->isComposite())
             fail(at, "property '" + propertyName + "' is written as an attribute, not as a child element");
         for (meta::Property const& earlier : given)
@@ -498,9 +537,9 @@ void Reader::readProxy(Work const& work)
             href = attributeValue(attribute);
             hasHref = true;
         } else if (plain && (attributeName.local == "class" || attributeName.local == "href")) {
-            fail(at, "attribute '" + std::string(attribute.name()) + "' is given twice");
+            fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
         } else {
-            fail(at, "kz:proxy takes no attribute '" + std::string(attribute.name()) + "'");
+            fail(at, "kz:proxy takes no attribute '" + excerpt(attribute.name()) + "'");
         }
     }
     if (!hasClass) fail(offset, "kz:proxy has no attribute 'class'");
@@ -509,9 +548,9 @@ void Reader::readProxy(Work const& work)
         if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             fail(offsetOf(child), "kz:proxy takes no content");
     meta::Class const proxyClass = meta::Class::find(kb::i18n::to_ustring(className));
-    if (!proxyClass) fail(offset, "unknown class '" + className + "' of kz:proxy");
+    if (!proxyClass) fail(offset, "unknown class '" + excerpt(className) + "' of kz:proxy");
     if (!proxyClass->isKindOf(work.property->getType()))
-        fail(offset, "a kz:proxy of class '" + className + "' does not fit property '" +
+        fail(offset, "a kz:proxy of class '" + excerpt(className) + "' does not fit property '" +
                          text(work.property->getName()) + "' of type '" +
                          text(work.property->getType()->getQualifiedName()) + "'");
     ModelElement const proxy = proxyClass->createProxy(model_, kb::i18n::to_ustring(href));
@@ -557,7 +596,7 @@ void Reader::readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& 
         std::string const value = textContent(child);
         std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
         if (!item)
-            fail(offsetOf(child), "value '" + value + "' does not fit " + what + " of type '" +
+            fail(offsetOf(child), "value '" + excerpt(value) + "' does not fit " + what + " of type '" +
                                       text(work.property->getType()->getQualifiedName()) + "'");
         sequence.appendItem(*item);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace opc::model {
 
@@ -26,17 +27,25 @@ void checkNoEquivalentItemNames(std::vector<std::string> const& itemNames)
 
 void checkNoPartNameExtendsAnother(std::vector<PartName> const& partNames)
 {
-    std::unordered_map<std::u16string, PartName const*> byFoldedName;
-    for (PartName const& name : partNames)
-        byFoldedName.emplace(name.folded(), &name);
+    // With "/" read as the lowest code unit (a valid name holds no NUL), every name that extends
+    // another by further segments sorts right after it or after another name that extends it, so
+    // comparing neighbours finds every case in n log n comparisons, however long the names.
+    std::vector<std::pair<std::u16string, PartName const*>> sorted;
+    sorted.reserve(partNames.size());
     for (PartName const& name : partNames) {
-        std::u16string const& folded = name.folded();
-        for (std::size_t slash = folded.find(u'/', 1); slash != std::u16string::npos; slash = folded.find(u'/', slash + 1)) {
-            if (auto found = byFoldedName.find(folded.substr(0, slash)); found != byFoldedName.end())
-                throw PackageError("part name extends another part name by further segments: \"" +
-                                   kb::i18n::to_string(name.toString()) + "\" extends \"" +
-                                   kb::i18n::to_string(found->second->toString()) + "\"");
-        }
+        std::u16string key = name.folded();
+        std::replace(key.begin(), key.end(), u'/', u'\0');
+        sorted.emplace_back(std::move(key), &name);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        std::u16string const& shorter = sorted[i - 1].first;
+        std::u16string const& longer = sorted[i].first;
+        if (longer.size() > shorter.size() && longer[shorter.size()] == u'\0' &&
+            longer.compare(0, shorter.size(), shorter) == 0)
+            throw PackageError("part name extends another part name by further segments: \"" +
+                               kb::i18n::to_string(sorted[i].second->toString()) + "\" extends \"" +
+                               kb::i18n::to_string(sorted[i - 1].second->toString()) + "\"");
     }
 }
 
