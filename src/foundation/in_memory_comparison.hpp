@@ -3,6 +3,7 @@
 // straight to the set driver, and the result keeps them alive.
 
 #include "comparisons/graph/comparison_graph.hpp"
+#include "comparisons/graph/copy_edit_graph.hpp"
 
 #include <array>
 #include <cstddef>
@@ -11,16 +12,15 @@ namespace vorda::comparisons {
 
 // Runs driver (a member function of SetComparator, e.g.
 // vordaxOPCComparator<N>::compareRequirementSets) on a comparator made for
-// the call. The result takes over the driver's working graph (what a copy
-// followed by destroying the working graph gives, without the copy) and, as
-// keepAlive, holds a copy of the set array.
+// the call. The result holds a copy of the driver's graph and, as keepAlive,
+// a copy of the set array.
 template <class SetComparator, class Set, std::size_t N, class Driver>
 ::comparisons::ComparisonGraph<N> compareSetsInMemory(std::array<Set, N> const& sets, Driver driver)
 {
     SetComparator comparator;
-    ::comparisons::NodeEditGraph<N> graph = (comparator.*driver)(sets);
+    ::comparisons::NodeEditGraph<N> const graph = (comparator.*driver)(sets);
     ::comparisons::ComparisonGraph<N> result;
-    result.graph.swap(graph);
+    ::comparisons::copyEditGraph(result.graph, graph);
     result.keepAlive = sets;
     return result;
 }

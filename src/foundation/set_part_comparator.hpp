@@ -5,6 +5,7 @@
 // in the result. The two differ only in the row of SetPartKind for their set.
 
 #include "comparisons/graph/comparison_graph.hpp"
+#include "comparisons/graph/copy_edit_graph.hpp"
 #include "comparisons/opc/part_comparator.hpp"
 #include "foundation/data_part.hpp"
 #include "foundation/set_loading.hpp"
@@ -69,10 +70,7 @@ public:
             sets[side] = std::get<Set>(loaded[side]);
 
         ::comparisons::ComparisonGraph<N> result;
-        // The result takes over the driver's working graph: what a copy followed
-        // by destroying the working graph gives, without the copy.
-        ::comparisons::NodeEditGraph<N> graph = SetPartKind<Set>::drive(static_cast<Derived&>(*this), sets);
-        result.graph.swap(graph);
+        ::comparisons::copyEditGraph<N>(result.graph, SetPartKind<Set>::drive(static_cast<Derived&>(*this), sets));
         result.keepAlive = loaded;
         return result;
     }
