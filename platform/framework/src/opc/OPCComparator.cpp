@@ -65,12 +65,7 @@ ComparisonGraph<N> OPCComparator<N>::operator()(std::array<std::u16string, N> co
         for (std::size_t side = 0; side < N; ++side)
             ranges[side] = PartRange(accepted[c][side]);
         ComparisonGraph<N> partial = comparators_[c]->compare(ranges);
-        // The first graph with vertices is taken over whole; later ones are
-        // copied after it. Either way the result holds the graphs in list order.
-        if (boost::num_vertices(result.graph) == 0)
-            result.graph.swap(partial.graph);
-        else
-            copyEditGraph(result.graph, partial.graph);
+        copyEditGraph(result.graph, partial.graph);
         keepAlive.push_back(std::move(partial.keepAlive));
     }
     result.keepAlive = std::move(keepAlive);
