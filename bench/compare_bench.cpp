@@ -17,7 +17,6 @@
 
 #include <boost/uuid/nil_generator.hpp>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -28,8 +27,8 @@
 namespace {
 
 using vorda::bench::SetKind;
-using vorda::bench::reportPerItem;
-using vorda::bench::reportPeakHeap;
+using vorda::bench::measurePerItem;
+using vorda::bench::setSizes;
 
 constexpr double kChangeShare = 0.05;
 
@@ -96,15 +95,10 @@ void compareSets(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     LoadedSides<Set, N> const loaded = load<Set, N>(Kind, count);
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        vorda::bench::HeapPeakScope const heap;
+    measurePerItem(state, count, [&] {
         auto result = compareInMemory<N>(loaded.sets);
         benchmark::DoNotOptimize(result);
-        peak = std::max(peak, heap.bytesAboveStart());
-    }
-    reportPerItem(state, count);
-    reportPeakHeap(state, peak);
+    });
 }
 
 template <SetKind Kind, std::size_t N>
@@ -112,35 +106,25 @@ void parseSides(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::vector<std::string> const parts = dataParts(Kind, count, static_cast<int>(N));
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        vorda::bench::HeapPeakScope const heap;
+    measurePerItem(state, count, [&] {
         for (std::string const& part : parts) {
             kz::core::Model model;
             benchmark::DoNotOptimize(parseRoot(part, model));
         }
-        peak = std::max(peak, heap.bytesAboveStart());
-    }
-    reportPerItem(state, count);
-    reportPeakHeap(state, peak);
+    });
 }
 
 using vorda::datamodel::LinkSet;
 using vorda::datamodel::RequirementSet;
 
-void sizes(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 2>)->Apply(sizes);
-BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 3>)->Apply(sizes);
-BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 2>)->Apply(sizes);
-BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 3>)->Apply(sizes);
-BENCHMARK(parseSides<SetKind::RequirementSet, 2>)->Apply(sizes);
-BENCHMARK(parseSides<SetKind::RequirementSet, 3>)->Apply(sizes);
-BENCHMARK(parseSides<SetKind::LinkSet, 2>)->Apply(sizes);
-BENCHMARK(parseSides<SetKind::LinkSet, 3>)->Apply(sizes);
+BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 3>)->Apply(setSizes);
+BENCHMARK(parseSides<SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(parseSides<SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(parseSides<SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(parseSides<SetKind::LinkSet, 3>)->Apply(setSizes);
 
 } // namespace
 

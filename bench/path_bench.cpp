@@ -22,7 +22,6 @@
 #include <boost/iostreams/stream.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -35,8 +34,8 @@
 namespace {
 
 using vorda::bench::SetKind;
-using vorda::bench::reportPerItem;
-using vorda::bench::reportPeakHeap;
+using vorda::bench::measurePerItem;
+using vorda::bench::setSizes;
 
 constexpr double kChangeShare = 0.05;
 
@@ -99,15 +98,10 @@ void comparePackages(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        vorda::bench::HeapPeakScope const heap;
+    measurePerItem(state, count, [&] {
         auto result = compareByPath<N>(Kind, paths);
         benchmark::DoNotOptimize(result);
-        peak = std::max(peak, heap.bytesAboveStart());
-    }
-    reportPerItem(state, count);
-    reportPeakHeap(state, peak);
+    });
 }
 
 template <SetKind Kind, std::size_t N>
@@ -115,30 +109,20 @@ void unzipAndParseSides(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
-    std::size_t peak = 0;
-    for (auto _ : state) {
-        vorda::bench::HeapPeakScope const heap;
+    measurePerItem(state, count, [&] {
         for (std::u16string const& path : paths)
             benchmark::DoNotOptimize(unzipAndParse(path));
-        peak = std::max(peak, heap.bytesAboveStart());
-    }
-    reportPerItem(state, count);
-    reportPeakHeap(state, peak);
+    });
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(comparePackages<SetKind::RequirementSet, 2>)->Apply(sizes);
-BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 2>)->Apply(sizes);
-BENCHMARK(comparePackages<SetKind::RequirementSet, 3>)->Apply(sizes);
-BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 3>)->Apply(sizes);
-BENCHMARK(comparePackages<SetKind::LinkSet, 2>)->Apply(sizes);
-BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 2>)->Apply(sizes);
-BENCHMARK(comparePackages<SetKind::LinkSet, 3>)->Apply(sizes);
-BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 3>)->Apply(sizes);
+BENCHMARK(comparePackages<SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(comparePackages<SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(comparePackages<SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(comparePackages<SetKind::LinkSet, 3>)->Apply(setSizes);
+BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 3>)->Apply(setSizes);
 
 } // namespace
 
