@@ -46,7 +46,7 @@ Random sideRandom(std::uint64_t seed, int side) {
 }
 
 // ---------------------------------------------------------------------------
-// Vocabulary of a brake-system specification. Versions hold indices into
+// Vocabulary of brake-system requirements. Versions hold indices into
 // these tables; the texts are spelt out only when a version is written.
 
 constexpr std::string_view kSubjects[] = {
@@ -114,7 +114,7 @@ constexpr LinkTypeDefinition kLinkTypes[] = {
 
 constexpr std::string_view kRequirementSetName = "Brake System Requirements";
 constexpr std::string_view kLinkSetName = "Brake Requirements to Tests";
-constexpr std::string_view kTestSetName = "Brake Test Specification";
+constexpr std::string_view kTestSetName = "Brake Test Plan";
 
 template <class Table>
 std::uint8_t draw(Table const& table, Random& rng) {
