@@ -4,10 +4,9 @@
 
 #include "vorda/comparisons/compare.hpp"
 
+#include "support/data_package_test.hpp"
 #include "support/opc_package_writer.hpp"
-#include "support/temp_dir.hpp"
 
-#include <kb/i18n.hpp>
 
 #include <gtest/gtest.h>
 
@@ -47,17 +46,7 @@ void annotate(T& owner, std::string const& text)
     owner.attributeItems.push_back(vt::stringAttribute("ASIL", text));
 }
 
-class ElementsByPath : public testing::Test {
-protected:
-    std::u16string package(std::string const& name, std::string const& xml)
-    {
-        std::string const path = dir.file(name);
-        vt::writeDataPackage(path, xml);
-        return kb::i18n::to_ustring(path);
-    }
-
-    vt::TempDir dir;
-};
+class ElementsByPath : public vorda::testing::DataPackageTest {};
 
 } // namespace
 

@@ -65,6 +65,16 @@ inline ParsedSet<vorda::datamodel::LinkSet> parse(vorda::testing::LinkSetSpec co
     return parseSet<vorda::datamodel::LinkSet>(vorda::testing::toXml(spec));
 }
 
+// The specs of every side parsed, in side order.
+template <class Spec, std::size_t N>
+auto parseAll(std::array<Spec, N> const& specs)
+{
+    std::array<decltype(parse(specs[0])), N> parsed;
+    for (std::size_t side = 0; side < N; ++side)
+        parsed[side] = parse(specs[side]);
+    return parsed;
+}
+
 // The sets of parsed sides, in side order.
 template <class Set, std::size_t N>
 std::array<Set, N> setsOf(std::array<ParsedSet<Set>, N> const& parsed)

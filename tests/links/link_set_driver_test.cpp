@@ -61,9 +61,7 @@ vt::LinkSetSpec setOf(std::vector<vt::LinkSpec> links)
 template <std::size_t N>
 comparisons::NodeEditGraph<N> compare(std::array<vt::LinkSetSpec, N> const& specs)
 {
-    std::array<ParsedSet<LinkSet>, N> parsed;
-    for (std::size_t side = 0; side < N; ++side)
-        parsed[side] = parse(specs[side]);
+    auto const parsed = set_fixtures::parseAll(specs);
     return kelvxOPCComparator<N>().compareLinkSets(set_fixtures::setsOf(parsed));
 }
 

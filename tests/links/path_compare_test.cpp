@@ -5,10 +5,9 @@
 #include "foundation/path_compare_support.hpp"
 
 #include "support/data_part_builder.hpp"
+#include "support/data_package_test.hpp"
 #include "support/opc_package_writer.hpp"
-#include "support/temp_dir.hpp"
 
-#include <kb/i18n.hpp>
 #include <vorda/datamodel/datamodel.hpp>
 
 #include <gtest/gtest.h>
@@ -68,17 +67,7 @@ Presence setAndLinks(comparisons::NodeEditGraph<N> const& graph)
     return rows;
 }
 
-class LinkPathCompare : public ::testing::Test {
-protected:
-    std::u16string package(std::string const& name, std::string const& xml)
-    {
-        std::string const path = dir.file(name);
-        writeDataPackage(path, xml);
-        return kb::i18n::to_ustring(path);
-    }
-
-    TempDir dir;
-};
+class LinkPathCompare : public vorda::testing::DataPackageTest {};
 
 TEST_F(LinkPathCompare, TwoWayAndThreeWayRoads)
 {

@@ -6,8 +6,8 @@
 
 #include "support/data_part_builder.hpp"
 #include "support/faulty_packages.hpp"
+#include "support/data_package_test.hpp"
 #include "support/opc_package_writer.hpp"
-#include "support/temp_dir.hpp"
 
 #include <kb/i18n.hpp>
 #include <kz/core/model.hpp>
@@ -56,17 +56,7 @@ RequirementItemSpec brakeItem(int number, std::string const& changeText)
     return spec;
 }
 
-class RequirementPathCompare : public ::testing::Test {
-protected:
-    std::u16string package(std::string const& name, std::string const& xml)
-    {
-        std::string const path = dir.file(name);
-        writeDataPackage(path, xml);
-        return kb::i18n::to_ustring(path);
-    }
-
-    TempDir dir;
-};
+class RequirementPathCompare : public vorda::testing::DataPackageTest {};
 
 TEST_F(RequirementPathCompare, TwoWayRoad)
 {

@@ -53,9 +53,7 @@ vt::RequirementItemSpec changed(vt::RequirementItemSpec spec, std::string change
 template <std::size_t N>
 comparisons::NodeEditGraph<N> compare(std::array<vt::RequirementSetSpec, N> const& specs)
 {
-    std::array<ParsedSet<RequirementSet>, N> parsed;
-    for (std::size_t side = 0; side < N; ++side)
-        parsed[side] = parse(specs[side]);
+    auto const parsed = set_fixtures::parseAll(specs);
     return vordaxOPCComparator<N>().compareRequirementSets(set_fixtures::setsOf(parsed));
 }
 
