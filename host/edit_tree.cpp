@@ -23,7 +23,7 @@ using comparisons::NodeEditGraph;
 using comparisons::SidePairs;
 
 template <std::size_t N>
-bool pairDiffers(comparisons::ModifiedState<N> flags, std::size_t first, std::size_t second)
+bool pairDiffers(comparisons::ModifiedState<N> const& flags, std::size_t first, std::size_t second)
 {
     for (std::size_t pair = 0; pair < SidePairs<N>::pairs.size(); ++pair) {
         auto const [a, b] = SidePairs<N>::pairs[pair];
@@ -195,23 +195,30 @@ void printEditTree(std::ostream& out, comparisons::NodeEditGraph<N> const& graph
 }
 
 template <std::size_t N>
+bool editDiffers(NodeEdit<N> const& edit)
+{
+    for (auto const& node : edit.sides)
+        if (!node)
+            return true;
+    for (std::size_t pair = 0; pair < SidePairs<N>::pairs.size(); ++pair)
+        if (SidePairs<N>::flag(edit.modified, pair))
+            return true;
+    return false;
+}
+
+template <std::size_t N>
 bool hasDifferences(comparisons::NodeEditGraph<N> const& graph)
 {
-    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-        NodeEdit<N> const& edit = graph[vertex].edit;
-        for (auto const& node : edit.sides)
-            if (!node)
-                return true;
-        auto flags = edit.modified;
-        for (std::size_t pair = 0; pair < SidePairs<N>::pairs.size(); ++pair)
-            if (SidePairs<N>::flag(flags, pair))
-                return true;
-    }
+    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph)))
+        if (editDiffers<N>(graph[vertex].edit))
+            return true;
     return false;
 }
 
 template void printEditTree<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
 template void printEditTree<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+template bool editDiffers<2>(NodeEdit<2> const&);
+template bool editDiffers<3>(NodeEdit<3> const&);
 template bool hasDifferences<2>(comparisons::NodeEditGraph<2> const&);
 template bool hasDifferences<3>(comparisons::NodeEditGraph<3> const&);
 

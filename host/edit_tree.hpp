@@ -32,12 +32,18 @@ namespace vorda_diff {
 template <std::size_t N>
 void printEditTree(std::ostream& out, comparisons::NodeEditGraph<N> const& graph);
 
-// True when some vertex is absent on a side or has a modified flag set.
+// True when the vertex's element is absent on a side or a modified flag is set.
+template <std::size_t N>
+bool editDiffers(comparisons::NodeEdit<N> const& edit);
+
+// True when some vertex of the graph differs in that way.
 template <std::size_t N>
 bool hasDifferences(comparisons::NodeEditGraph<N> const& graph);
 
 extern template void printEditTree<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
 extern template void printEditTree<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+extern template bool editDiffers<2>(comparisons::NodeEdit<2> const&);
+extern template bool editDiffers<3>(comparisons::NodeEdit<3> const&);
 extern template bool hasDifferences<2>(comparisons::NodeEditGraph<2> const&);
 extern template bool hasDifferences<3>(comparisons::NodeEditGraph<3> const&);
 

@@ -1,5 +1,7 @@
 #include "parameter_tables.hpp"
 
+#include "edit_tree.hpp"
+
 #include <vorda/comparisons/viewmodel.hpp>
 
 #include "comparisons/viewmodel/parameter/kzcore/parameter_table.hpp"
@@ -57,17 +59,6 @@ char const* word(EditType code)
     case EditType::Unchanged: return "unchanged";
     }
     return "unknown";
-}
-
-template <std::size_t N>
-bool editChanged(comparisons::NodeEdit<N> const& edit)
-{
-    bool const someAbsent = std::any_of(edit.sides.begin(), edit.sides.end(), [](auto const& node) { return !node; });
-    auto flags = edit.modified;
-    bool someModified = false;
-    for (std::size_t pair = 0; pair < comparisons::SidePairs<N>::pairs.size(); ++pair)
-        someModified = someModified || comparisons::SidePairs<N>::flag(flags, pair);
-    return someAbsent || someModified;
 }
 
 bool tableChanged(UnfilteredParamViewModel const& viewModel)
@@ -141,7 +132,7 @@ void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const
 {
     bool headed = false;
     forEachParameterTable<N>(graph, [&](auto const& properties, UnfilteredParamViewModel const& table) {
-        if (editChanged<N>(properties.edit) || tableChanged(table)) {
+        if (editDiffers<N>(properties.edit) || tableChanged(table)) {
             if (!headed) out << "Parameters:\n";
             headed = true;
             printVertex<N>(out, properties.edit, table);

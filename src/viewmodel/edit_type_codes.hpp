@@ -39,13 +39,12 @@ using EditTypeCodes = std::array<EditType, EditTypeOrder<N>::pairIndexes.size()>
 template <std::size_t N>
 EditTypeCodes<N> editTypeCodes(ParameterComparisonItem<N> const& row)
 {
-    auto flags = row.differs;
     EditTypeCodes<N> codes{};
     for (std::size_t i = 0; i < codes.size(); ++i) {
         std::size_t const pair = EditTypeOrder<N>::pairIndexes[i];
         auto const [first, second] = ::comparisons::SidePairs<N>::pairs[pair];
         codes[i] = editTypeCode(bool(row.sides[first]), bool(row.sides[second]),
-                                ::comparisons::SidePairs<N>::flag(flags, pair));
+                                ::comparisons::SidePairs<N>::flag(row.differs, pair));
     }
     return codes;
 }

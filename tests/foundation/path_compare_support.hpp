@@ -37,10 +37,9 @@ std::map<std::string, std::string> presence(comparisons::NodeEditGraph<N> const&
         std::string marks;
         for (bool const present : summary.present)
             marks += present ? 'P' : '-';
-        auto flags = summary.modified;
         bool modified = false;
         for (std::size_t pair = 0; pair < comparisons::SidePairs<N>::pairs.size(); ++pair)
-            modified = modified || comparisons::SidePairs<N>::flag(flags, pair);
+            modified = modified || comparisons::SidePairs<N>::flag(summary.modified, pair);
         vertices[kb::i18n::to_string(label)] = marks + (modified ? " modified" : "");
     }
     return vertices;

@@ -17,6 +17,7 @@ struct SidePairs<2> {
     using Flags = bool;
     static constexpr std::array<std::pair<std::size_t, std::size_t>, 1> pairs{{{0, 1}}};
     static bool& flag(Flags& flags, std::size_t) { return flags; }
+    static bool flag(Flags const& flags, std::size_t) { return flags; }
 };
 
 template <>
@@ -24,6 +25,7 @@ struct SidePairs<3> {
     using Flags = std::array<bool, 3>;
     static constexpr std::array<std::pair<std::size_t, std::size_t>, 3> pairs{{{1, 0}, {0, 2}, {1, 2}}};
     static bool& flag(Flags& flags, std::size_t pair) { return flags[pair]; }
+    static bool flag(Flags const& flags, std::size_t pair) { return flags[pair]; }
 };
 
 // The `modified` state of an N-sided edit.
