@@ -1,4 +1,6 @@
 // The vorda-diff command run as a process, as a user runs it.
+#include "vorda_diff_process.hpp"
+
 #include "support/data_part_builder.hpp"
 #include "support/opc_package_writer.hpp"
 #include "support/temp_dir.hpp"
@@ -6,11 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,35 +16,11 @@ namespace {
 using namespace vorda::testing;
 using testing::HasSubstr;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(std::string const& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using vorda_diff_test::Outcome;
 
 class VordaDiffCommand : public testing::Test {
 protected:
-    Outcome run(std::vector<std::string> const& arguments)
-    {
-        std::string command = std::string("'") + VORDA_DIFF_COMMAND + "'";
-        for (std::string const& argument : arguments)
-            command += " '" + argument + "'";
-        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-        int const raw = std::system(command.c_str());
-        Outcome outcome;
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = slurp(dir.file("out.txt"));
-        outcome.err = slurp(dir.file("err.txt"));
-        return outcome;
-    }
+    Outcome run(std::vector<std::string> const& arguments) { return vorda_diff_test::runVordaDiff(dir, arguments); }
 
     std::string requirementPackage(std::string const& name, std::string const& changeText,
                                    std::string const& displayText = "Brake")

@@ -1,5 +1,7 @@
 // vorda-diff --params: the parameter tables of the changed vertices, as the
 // view-model factories fill them.
+#include "vorda_diff_process.hpp"
+
 #include "support/data_part_builder.hpp"
 #include "support/opc_package_writer.hpp"
 #include "support/temp_dir.hpp"
@@ -7,8 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,16 +21,9 @@ using testing::Not;
 class ParamsOption : public testing::Test {
 protected:
     // What the command prints on standard output.
-    static std::string output(std::vector<std::string> const& arguments)
+    std::string output(std::vector<std::string> const& arguments) const
     {
-        std::string command = std::string("'") + VORDA_DIFF_COMMAND + "'";
-        for (std::string const& argument : arguments) command += " '" + argument + "'";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string text;
-        char buffer[4096];
-        for (std::size_t read; pipe && (read = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-            text.append(buffer, read);
-        return text;
+        return vorda_diff_test::runVordaDiff(dir, arguments).out;
     }
 
     // A set whose first item has the change text; a second item, "Lamp", is
