@@ -12,7 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace vorda::comparisons::common {
+namespace vorda::comparisons {
 
 std::u16string const kDataPartName = u"/vordastore/data.xml";
 ::opc::model::PartName const kDataPartOpcName{kDataPartName};
@@ -63,4 +63,4 @@ void fillMissingLinkTypeNames(vorda::datamodel::LinkSet const& set)
     }
 }
 
-} // namespace vorda::comparisons::common
+} // namespace vorda::comparisons

@@ -16,7 +16,7 @@ namespace vorda::datamodel {
 class LinkSet;
 }
 
-namespace vorda::comparisons::common {
+namespace vorda::comparisons {
 
 // "/vordastore/data.xml", as text and as the OPC part name made from it; both
 // are made when the library is loaded.
@@ -37,4 +37,4 @@ std::pair<kz::core::ModelElement, kz::core::Model> readDataModel(::comparisons::
 // type, where it has a valid one.
 void fillMissingLinkTypeNames(vorda::datamodel::LinkSet const& set);
 
-} // namespace vorda::comparisons::common
+} // namespace vorda::comparisons

@@ -18,7 +18,7 @@ namespace vorda::comparisons::file {
 
 namespace {
 
-using common::kDataPartOpcName;
+using vorda::comparisons::kDataPartOpcName;
 
 std::string const kLinkSetNeedle = "datamodel.LinkSet";
 std::string const kRequirementSetNeedle = "datamodel.RequirementSet";
@@ -93,7 +93,7 @@ boost::optional<kz::core::ModelElement> getRootElement(kz::core::Model model, st
         if (root->getClass()->isKindOf(vorda::datamodel::LinkSet::metaClass())) {
             vorda::datamodel::LinkSet const set(root);
             if (set)
-                common::fillMissingLinkTypeNames(set);
+                fillMissingLinkTypeNames(set);
         }
         return root;
     } catch (...) {

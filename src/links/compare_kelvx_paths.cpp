@@ -1,6 +1,6 @@
 #include "vorda/comparisons/compare.hpp"
 
-#include "foundation/compare_packages.hpp"
+#include "sets/compare_packages.hpp"
 #include "links/kelvx_opc_comparator.hpp"
 
 namespace vorda::comparisons::links {

@@ -1,6 +1,6 @@
 #include "links/kelvx_opc_comparator.hpp"
 
-#include "foundation/set_comparison_driver.hpp"
+#include "sets/set_comparison_driver.hpp"
 #include "links/link_set_choices.hpp"
 
 namespace vorda::comparisons::links {
@@ -8,7 +8,7 @@ namespace vorda::comparisons::links {
 template <std::size_t N>
 ::comparisons::NodeEditGraph<N> kelvxOPCComparator<N>::compareLinkSets(std::array<vorda::datamodel::LinkSet, N> const& sets)
 {
-    return compareSets<LinkSetChoices, N>(sets);
+    return common::compareSets<LinkSetChoices, N>(sets);
 }
 
 template class kelvxOPCComparator<2>;

@@ -2,7 +2,7 @@
 // The part comparator of link-set packages.
 
 #include "comparisons/graph/edit_graph.hpp"
-#include "foundation/set_part_comparator.hpp"
+#include "sets/set_part_comparator.hpp"
 
 #include <vorda/datamodel/link_set.hpp>
 

@@ -1,6 +1,6 @@
 #include "vorda/comparisons/compare.hpp"
 
-#include "foundation/compare_packages.hpp"
+#include "sets/compare_packages.hpp"
 #include "requirements/vordax_opc_comparator.hpp"
 
 namespace vorda::comparisons::requirements {

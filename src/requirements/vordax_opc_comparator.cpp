@@ -1,6 +1,6 @@
 #include "requirements/vordax_opc_comparator.hpp"
 
-#include "foundation/set_comparison_driver.hpp"
+#include "sets/set_comparison_driver.hpp"
 #include "requirements/requirement_set_choices.hpp"
 
 namespace vorda::comparisons::requirements {
@@ -9,7 +9,7 @@ template <std::size_t N>
 ::comparisons::NodeEditGraph<N>
 vordaxOPCComparator<N>::compareRequirementSets(std::array<vorda::datamodel::RequirementSet, N> const& sets)
 {
-    return compareSets<RequirementSetChoices, N>(sets);
+    return common::compareSets<RequirementSetChoices, N>(sets);
 }
 
 template class vordaxOPCComparator<2>;

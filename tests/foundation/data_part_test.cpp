@@ -20,11 +20,11 @@
 namespace {
 
 using namespace vorda::testing;
-using vorda::comparisons::common::fillMissingLinkTypeNames;
-using vorda::comparisons::common::isDataPart;
-using vorda::comparisons::common::kDataPartName;
-using vorda::comparisons::common::kDataPartOpcName;
-using vorda::comparisons::common::readDataModel;
+using vorda::comparisons::fillMissingLinkTypeNames;
+using vorda::comparisons::isDataPart;
+using vorda::comparisons::kDataPartName;
+using vorda::comparisons::kDataPartOpcName;
+using vorda::comparisons::readDataModel;
 using ::testing::HasSubstr;
 
 class DataPartTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "foundation/subcomparator_runs.hpp"
+#include "sets/subcomparator_runs.hpp"
 
 #include "elements/subgraph_comparator_factories.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "foundation/node_factories.hpp"
 #include "foundation/per_side.hpp"
-#include "foundation/subcomparator_runs.hpp"
+#include "sets/subcomparator_runs.hpp"
 #include "foundation/typed_edit_graph.hpp"
 #include "foundation/vertex_parameters.hpp"
 
@@ -29,15 +29,7 @@
 #include <array>
 #include <cstddef>
 
-namespace vorda::comparisons {
-
-// The element sub-comparator runs. They are made after the conversion to
-// nodes and live until the driver returns: graftUnderVertices offers every
-// vertex of the result (walking the vertex list to its end) and merges the
-// subgraphs under it; graftUnderRoot does the same for the set's root after it
-// was added.
-template <std::size_t N>
-using SubcomparatorRunsHook = common::SubcomparatorRuns<N>;
+namespace vorda::comparisons::common {
 
 template <class Choices, std::size_t N>
 ::comparisons::NodeEditGraph<N> compareSets(std::array<typename Choices::Set, N> const& sets)
@@ -56,7 +48,8 @@ template <class Choices, std::size_t N>
     ::comparisons::NodeEditGraph<N> result =
         ::comparisons::to_type_erased_graph(typed, &Choices::elementsEqual, &datamodel::makeNode<Element>);
 
-    SubcomparatorRunsHook<N> subcomparatorRuns;
+    // The sub-comparators live until the driver returns.
+    SubcomparatorRuns<N> subcomparatorRuns;
     subcomparatorRuns.graftUnderVertices(result);
 
     // The set's root is never marked modified.
@@ -75,4 +68,4 @@ template <class Choices, std::size_t N>
     return result;
 }
 
-} // namespace vorda::comparisons
+} // namespace vorda::comparisons::common

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace vorda::comparisons {
+namespace vorda::comparisons::common {
 
 // Runs driver (a member function of SetComparator, e.g.
 // vordaxOPCComparator<N>::compareRequirementSets) on a comparator made for
@@ -25,4 +25,4 @@ template <class SetComparator, class Set, std::size_t N, class Driver>
     return result;
 }
 
-} // namespace vorda::comparisons
+} // namespace vorda::comparisons::common

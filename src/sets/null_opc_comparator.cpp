@@ -1,4 +1,4 @@
-#include "foundation/null_opc_comparator.hpp"
+#include "sets/null_opc_comparator.hpp"
 
 #include "foundation/data_part.hpp"
 

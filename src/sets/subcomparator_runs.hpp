@@ -5,7 +5,7 @@
 
 #include "comparisons/graph/edit_graph.hpp"
 #include "comparisons/subgraph_comparator.hpp"
-#include "foundation/subgraph_merge.hpp"
+#include "sets/subgraph_merge.hpp"
 
 #include <cstddef>
 #include <memory>

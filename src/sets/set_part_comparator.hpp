@@ -8,7 +8,7 @@
 #include "comparisons/graph/copy_edit_graph.hpp"
 #include "comparisons/opc/part_comparator.hpp"
 #include "foundation/data_part.hpp"
-#include "foundation/set_loading.hpp"
+#include "sets/set_loading.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "foundation/null_opc_comparator.hpp"
+#include "sets/null_opc_comparator.hpp"
 
 #include <kb/i18n.hpp>
 #include <opc/model/Part.hpp>

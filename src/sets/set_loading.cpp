@@ -1,4 +1,4 @@
-#include "foundation/set_loading.hpp"
+#include "sets/set_loading.hpp"
 
 #include "foundation/data_part.hpp"
 

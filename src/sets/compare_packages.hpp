@@ -5,7 +5,7 @@
 
 #include "comparisons/graph/comparison_graph.hpp"
 #include "comparisons/opc/OPCComparator.hpp"
-#include "foundation/null_opc_comparator.hpp"
+#include "sets/null_opc_comparator.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "foundation/subgraph_merge.hpp"
+#include "sets/subgraph_merge.hpp"
 
 #include "comparisons/core/utilities/side.hpp"
 #include "comparisons/graph/relate.hpp"
