@@ -1,6 +1,7 @@
 #include "parameter_tables.hpp"
 
-#include "edit_tree.hpp"
+#include "edit_differences.hpp"
+#include "vertex_label.hpp"
 
 #include <vorda/comparisons/viewmodel.hpp>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorda_diff {
@@ -94,66 +96,94 @@ void printEntry(std::ostream& out, ::comparisons::viewmodel::parameter::kzcore::
     out << '\n';
 }
 
+// Where the vertex of lines[index] stands: its ancestors below the root,
+// then itself.
 template <std::size_t N>
-void printVertex(std::ostream& out, comparisons::NodeEdit<N> const& edit, UnfilteredParamViewModel const& viewModel)
+std::string place(comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines, std::size_t index)
+{
+    std::vector<std::size_t> chain{index};
+    for (std::size_t line = lines[index].parent; line != TreeLine<N>::noParent && lines[line].depth > 0;
+         line = lines[line].parent)
+        chain.push_back(line);
+    std::string text;
+    for (auto line = chain.rbegin(); line != chain.rend(); ++line) {
+        if (!text.empty()) text += " / ";
+        text += kb::i18n::to_string(firstDisplayText<N>(graph[lines[*line].vertex].edit));
+    }
+    return text;
+}
+
+template <std::size_t N>
+void printTable(std::ostream& out, std::string const& where, comparisons::NodeEdit<N> const& edit,
+                UnfilteredParamViewModel const& viewModel)
 {
     auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
     if (node != edit.sides.end())
-        out << "  " << kb::i18n::to_string((*node)->display) << " (" << (*node)->type << ")\n";
+        out << "  " << where << " (" << (*node)->type << ")\n";
     else
         out << "  (no element)\n";
     for (auto const& entry : viewModel.getParameterTable()->getEntries()) printEntry<N>(out, entry);
 }
 
-// Calls visit(properties, table) with the parameter table of every vertex
-// whose parameter comparison a factory handles, in vertex order, until visit
-// answers false.
-template <std::size_t N, class Visit>
-void forEachParameterTable(comparisons::NodeEditGraph<N> const& graph, Visit const& visit)
+// The parameter table of the vertex, when a factory handles its parameter
+// comparison and makes a parameter table of it; `keep` holds the view model.
+template <std::size_t N, class Factories, class ViewModel>
+UnfilteredParamViewModel const* parameterTable(Factories const& factories,
+                                               comparisons::NodeEditGraph<N> const& graph,
+                                               comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex,
+                                               ViewModel& keep)
 {
-    auto const factories = ViewModels<N>::factories();
-    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-        auto const& properties = graph[vertex];
-        if (!properties.parameters.valid()) continue;
-        TypeErasedComparison const& comparison = properties.parameters.get();
-        auto const factory = std::find_if(factories.begin(), factories.end(),
-                                          [&](auto const& candidate) { return candidate->canHandle(comparison); });
-        if (factory == factories.end()) continue;
-        auto const viewModel = (*factory)->create(comparison);
-        UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
-        if (table != nullptr && !visit(properties, *table)) return;
-    }
+    auto const& properties = graph[vertex];
+    if (!properties.parameters.valid()) return nullptr;
+    TypeErasedComparison const& comparison = properties.parameters.get();
+    auto const factory = std::find_if(factories.begin(), factories.end(),
+                                      [&](auto const& candidate) { return candidate->canHandle(comparison); });
+    if (factory == factories.end()) return nullptr;
+    keep = (*factory)->create(comparison);
+    return ViewModels<N>::table(keep);
 }
+
+template <std::size_t N>
+using ViewModelOf = decltype(ViewModels<N>::factories().front()->create(std::declval<TypeErasedComparison const&>()));
 
 } // namespace
 
 template <std::size_t N>
-void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph)
+void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph,
+                          std::vector<TreeLine<N>> const& lines)
 {
+    auto const factories = ViewModels<N>::factories();
     bool headed = false;
-    forEachParameterTable<N>(graph, [&](auto const& properties, UnfilteredParamViewModel const& table) {
-        if (editDiffers<N>(properties.edit) || tableChanged(table)) {
-            if (!headed) out << "Parameters:\n";
-            headed = true;
-            printVertex<N>(out, properties.edit, table);
-        }
-        return true;
-    });
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].crossReference) continue;
+        auto const vertex = lines[index].vertex;
+        ViewModelOf<N> viewModel;
+        UnfilteredParamViewModel const* const table = parameterTable<N>(factories, graph, vertex, viewModel);
+        if (table == nullptr) continue;
+        auto const& edit = graph[vertex].edit;
+        if (!editDiffers<N>(edit) && !tableChanged(*table)) continue;
+        if (!headed) out << "Parameters:\n";
+        headed = true;
+        printTable<N>(out, place<N>(graph, lines, index), edit, *table);
+    }
 }
 
 template <std::size_t N>
 bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
 {
-    bool differs = false;
-    forEachParameterTable<N>(graph, [&](auto const&, UnfilteredParamViewModel const& table) {
-        differs = tableChanged(table);
-        return !differs;
-    });
-    return differs;
+    auto const factories = ViewModels<N>::factories();
+    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
+        ViewModelOf<N> viewModel;
+        UnfilteredParamViewModel const* const table = parameterTable<N>(factories, graph, vertex, viewModel);
+        if (table != nullptr && tableChanged(*table)) return true;
+    }
+    return false;
 }
 
-template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&);
-template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&);
+template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&,
+                                      std::vector<TreeLine<2>> const&);
+template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&,
+                                      std::vector<TreeLine<3>> const&);
 template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
 template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);
 

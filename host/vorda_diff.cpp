@@ -1,18 +1,22 @@
-// vorda-diff BASE MINE [THEIRS]: compares two or three requirement-set or
-// link-set packages the way the host does, through the library's exported
-// functions only, and prints the edit graph as an indented tree.
+// vorda-diff [--params] BASE MINE [THEIRS]: compares two or three
+// requirement-set or link-set packages the way the host does, through the
+// library's exported functions only, and prints the edit graph as an
+// indented tree.
 //
 // Exit status: 0 no difference, 1 differences, 2 trouble (message on stderr).
 
+#include "command_line.hpp"
+#include "edit_differences.hpp"
 #include "edit_tree.hpp"
+#include "edit_tree_layout.hpp"
+#include "package_kind.hpp"
 #include "parameter_tables.hpp"
 
 #include <vorda/comparisons/compare.hpp>
-#include <vorda/comparisons/file.hpp>
 
-#include <kb/filesystem.hpp>
 #include <kb/i18n.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
@@ -24,38 +28,11 @@
 
 namespace {
 
+using vorda_diff::PackageKind;
+
 constexpr int kNoDifference = 0;
 constexpr int kDifferences = 1;
 constexpr int kTrouble = 2;
-
-char const* const kUsage =
-    "usage: vorda-diff [--params] BASE MINE [THEIRS]\n"
-    "Compares two or three requirement-set (.vordax) or link-set (.kelvx) packages and\n"
-    "prints the edit graph, one vertex a line, indented by depth:\n"
-    "  [marks] display      one mark per side: P present, - absent, M modified\n"
-    "                       (differs from the first side holding it);\n"
-    "                       \"a -> b\": the display text changes between sides\n"
-    "  [marks] ^ display    a vertex shown under its parent of another side;\n"
-    "                       the marks tell on which sides this parent holds it\n"
-    "--params: then, for every changed vertex, its parameter-table rows:\n"
-    "  <property>: <value per side, - where absent>  <edit type per side pair>\n"
-    "Exit status: 0 no difference, 1 differences, 2 trouble.\n";
-
-enum class PackageKind { RequirementSet, LinkSet };
-
-// The kind of the first package that is of either kind; the comparison then
-// reports any package that does not fit it.
-PackageKind kindOf(std::vector<std::u16string> const& paths)
-{
-    for (std::u16string const& text : paths) {
-        kb::filesystem::path const path(text);
-        if (vorda::comparisons::file::isRequirementSetFile(path))
-            return PackageKind::RequirementSet;
-        if (vorda::comparisons::file::isLinkSetFile(path))
-            return PackageKind::LinkSet;
-    }
-    throw std::runtime_error("none of the files is a readable requirement-set or link-set package");
-}
 
 template <std::size_t N>
 comparisons::ComparisonGraph<N> compareByPath(PackageKind kind, std::array<std::u16string, N> const& paths)
@@ -73,11 +50,12 @@ int run(std::vector<std::u16string> const& arguments, bool withParameters)
 {
     std::array<std::u16string, N> paths;
     std::copy(arguments.begin(), arguments.end(), paths.begin());
-    comparisons::ComparisonGraph<N> const result = compareByPath<N>(kindOf(arguments), paths);
+    comparisons::ComparisonGraph<N> const result = compareByPath<N>(vorda_diff::packageKind(arguments), paths);
 
-    vorda_diff::printEditTree<N>(std::cout, result.graph);
+    auto const lines = vorda_diff::layOutEditTree<N>(result.graph);
+    vorda_diff::printEditTree<N>(std::cout, result.graph, lines);
     if (withParameters)
-        vorda_diff::printParameterTables<N>(std::cout, result.graph);
+        vorda_diff::printParameterTables<N>(std::cout, result.graph, lines);
     std::cout.flush();
     if (!std::cout)
         throw std::runtime_error("cannot write the edit graph to standard output");
@@ -88,25 +66,34 @@ int run(std::vector<std::u16string> const& arguments, bool withParameters)
     return differs ? kDifferences : kNoDifference;
 }
 
+// The package paths as UTF-16; a path that is not UTF-8 text is named.
+std::vector<std::u16string> packagePaths(std::vector<std::string> const& packages)
+{
+    std::vector<std::u16string> paths;
+    for (std::string const& package : packages) {
+        try {
+            paths.push_back(kb::i18n::to_ustring(package));
+        } catch (kb::i18n::ConversionError const& error) {
+            throw std::runtime_error("the package path \"" + package + "\" is not UTF-8 text (" + error.what() + ")");
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        std::vector<std::u16string> paths;
-        bool withParameters = false;
-        for (int i = 1; i < argc; ++i) {
-            if (std::string(argv[i]) == "--params")
-                withParameters = true;
-            else
-                paths.push_back(kb::i18n::to_ustring(argv[i]));
+        vorda_diff::CommandLine const line = vorda_diff::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            std::cout << vorda_diff::usageText() << std::flush;
+            return std::cout ? kNoDifference : kTrouble;
         }
-        if (paths.size() == 2)
-            return run<2>(paths, withParameters);
-        if (paths.size() == 3)
-            return run<3>(paths, withParameters);
-        std::cerr << kUsage;
-        return kTrouble;
+        std::vector<std::u16string> const paths = packagePaths(line.packages);
+        return paths.size() == 2 ? run<2>(paths, line.withParameters) : run<3>(paths, line.withParameters);
+    } catch (vorda_diff::UsageError const& error) {
+        std::cerr << "vorda-diff: " << error.what() << '\n' << vorda_diff::usageText();
     } catch (std::exception const& error) {
         std::cerr << "vorda-diff: " << error.what() << '\n';
     } catch (...) {

@@ -16,3 +16,18 @@ cmake --build "$root/build/sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs"
+
+# The installed command must run on its own, finding its libraries through
+# its run path with no library path set: exit 0 or 1 is a run, 2 is not.
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$root/build/release" --prefix "$prefix" >/dev/null
+status=0
+env -u LD_LIBRARY_PATH "$prefix/bin/vorda-diff" \
+  "$root/build/release/examples/brakes-base.vordax" "$root/build/release/examples/brakes-mine.vordax" \
+  >/dev/null || status=$?
+if [ "$status" -gt 1 ]; then
+  echo "run-tests: the installed vorda-diff does not run (exit status $status)" >&2
+  exit 1
+fi
+echo "run-tests: the installed vorda-diff runs"

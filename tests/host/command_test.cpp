@@ -72,6 +72,9 @@ TEST_F(VordaDiffCommand, ExitStatusTellsWhetherThePackagesDiffer)
     Outcome const threeWay = run({base, mine, base});
     EXPECT_EQ(threeWay.status, 1) << threeWay.err;
     EXPECT_THAT(threeWay.out, HasSubstr("  [P M P] 1 : Brake\n"));
+    EXPECT_THAT(run({base, mine, mine}).out, HasSubstr("  [P M M] 1 : Brake\n"));
+    std::string const other = requirementPackage("other.vordax", "stops sooner");
+    EXPECT_THAT(run({base, mine, other}).out, HasSubstr("  [P C C] 1 : Brake\n"));
 
     std::string const links = linkPackage("trace.kelvx");
     Outcome const linkSets = run({links, links});
@@ -90,19 +93,57 @@ TEST_F(VordaDiffCommand, TroubleIsStatusTwoWithTheMessageOnStandardError)
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
+        bool withUsage;
     };
     for (Case const& c : std::vector<Case>{
-             {{base}, "usage: vorda-diff "},
-             {{base, base, base, base}, "usage: vorda-diff "},
-             {{base, missing}, "vorda-diff: cannot open the package of side 1"},
-             {{base, links}, "vorda-diff: Input should be a requirement set kzc object"},
-             {{text, missing}, "vorda-diff: none of the files is a readable requirement-set or link-set package"},
+             {{base}, "vorda-diff: expected 2 or 3 packages, got 1\n", true},
+             {{base, base, base, base}, "vorda-diff: expected 2 or 3 packages, got 4\n", true},
+             {{"--params"}, "vorda-diff: expected 2 or 3 packages, got 0\n", true},
+             {{base, "--parms", base}, "vorda-diff: unknown option '--parms'\n", true},
+             {{"-", base}, "vorda-diff: unknown option '-'\n", true},
+             {{base, base, "-x", "--help"}, "vorda-diff: unknown option '-x'\n", true},
+             {{base, missing}, "vorda-diff: cannot open the package of side 1 (\"" + missing + "\")", false},
+             {{base, links}, "vorda-diff: Input should be a requirement set kzc object", false},
+             {{text, missing},
+              "vorda-diff: cannot tell the package kind: \"" + text +
+                  "\" is not a readable requirement-set or link-set package; \"" + missing + "\" does not exist\n",
+              false},
+             {{dir.path().string(), missing, missing},
+              "vorda-diff: cannot tell the package kind: \"" + dir.path().string() +
+                  "\" is not a readable requirement-set or link-set package; \"" + missing + "\" does not exist; \"" +
+                  missing + "\" does not exist\n",
+              false},
+             {{base, "\xff.vordax"}, "vorda-diff: the package path \"\xff.vordax\" is not UTF-8 text", false},
          }) {
         Outcome const outcome = run(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.message;
-        EXPECT_THAT(outcome.err, HasSubstr(c.message));
+        EXPECT_THAT(outcome.err, testing::StartsWith(c.message));
+        EXPECT_EQ(outcome.err.find("usage: vorda-diff ") != std::string::npos, c.withUsage) << outcome.err;
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+TEST_F(VordaDiffCommand, HelpAndTheEndOfOptions)
+{
+    for (std::string const option : {"--help", "-h"}) {
+        Outcome const help = run({option});
+        EXPECT_EQ(help.status, 0) << help.err;
+        EXPECT_THAT(help.out, testing::StartsWith("usage: vorda-diff "));
+        EXPECT_THAT(help.out, HasSubstr("C  conflict"));
+        EXPECT_EQ(help.err, "");
+    }
+
+    // After "--", a name starting with "-" is a package, and so is "--params".
+    requirementPackage("-dashed.vordax", "stops");
+    auto const inDir = [&](std::vector<std::string> const& arguments) {
+        return vorda_diff_test::runVordaDiff(dir, arguments, dir.path().string());
+    };
+    Outcome const ended = inDir({"--params", "--", "-dashed.vordax", "-dashed.vordax"});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(ended.out, "[P P] Brakes\n  [P P] 1 : Brake\n");
+    Outcome const literal = inDir({"--", "-dashed.vordax", "--params"});
+    EXPECT_EQ(literal.status, 2);
+    EXPECT_THAT(literal.err, HasSubstr("(\"--params\")"));
 }
 
 } // namespace

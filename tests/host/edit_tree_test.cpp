@@ -1,4 +1,6 @@
+#include "edit_differences.hpp"
 #include "edit_tree.hpp"
+#include "edit_tree_layout.hpp"
 
 #include "comparisons/core/utilities/side.hpp"
 #include "comparisons/graph/relate.hpp"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -39,7 +42,7 @@ struct GraphBuilder {
     std::string print() const
     {
         std::ostringstream out;
-        vorda_diff::printEditTree<N>(out, graph);
+        vorda_diff::printEditTree<N>(out, graph, vorda_diff::layOutEditTree<N>(graph));
         return out.str();
     }
 
@@ -72,13 +75,36 @@ TEST(EditTree, TwoWayMarksMovesInsertionsAndChangedTexts)
     EXPECT_TRUE(vorda_diff::hasDifferences<2>(g.graph));
 }
 
-TEST(EditTree, ThreeWayMarksCompareWithTheFirstSideHoldingTheElement)
+TEST(EditTree, ThreeWayMarksTellAConflictFromTheSameChange)
+{
+    // Flags of the pairs (1, 0), (0, 2), (1, 2): mine/base, base/theirs, mine/theirs.
+    struct Case {
+        std::array<char const*, 3> displays;
+        std::array<bool, 3> modified;
+        char const* marks;
+    };
+    for (Case const& c : std::vector<Case>{
+             {{"A", "A", "A"}, {false, false, false}, "[P P P]"},
+             {{"A", "A", "A"}, {true, false, true}, "[P M P]"},     // mine changed it
+             {{"A", "A", "A"}, {false, true, true}, "[P P M]"},     // theirs changed it
+             {{"A", "A", "A"}, {true, true, false}, "[P M M]"},     // the same change on both
+             {{"A", "A", "A"}, {true, true, true}, "[P C C]"},      // two different changes
+             {{nullptr, "A", "A"}, {false, false, false}, "[- P P]"},  // the same addition
+             {{nullptr, "A", "A"}, {false, false, true}, "[- C C]"},   // two different additions
+             {{"A", "A", nullptr}, {true, false, false}, "[P M -]"},   // changed here, removed there
+             {{"A", nullptr, "A"}, {false, true, false}, "[P - M]"},
+         }) {
+        GraphBuilder<3> g;
+        g.add(c.displays, c.modified);
+        EXPECT_EQ(g.print(), std::string(c.marks) + " A\n") << c.marks;
+    }
+}
+
+TEST(EditTree, ThreeWayChildrenFollowTheFirstSideHoldingThem)
 {
     GraphBuilder<3> g;
     auto const r = g.add({"R", "R", "R"});
-    // pairs (1, 0), (0, 2), (1, 2): mine differs from base, theirs does not.
     auto const a = g.add({"A", "A", "A"}, {true, false, true});
-    // added on mine and theirs, differently: theirs is compared with mine.
     auto const d = g.add({nullptr, "D", "D"}, {false, false, true});
     auto const t = g.add({"T", "T", nullptr});
     for (std::size_t side = 0; side < 3; ++side)
@@ -90,8 +116,70 @@ TEST(EditTree, ThreeWayMarksCompareWithTheFirstSideHoldingTheElement)
 
     EXPECT_EQ(g.print(), "[P P P] R\n"
                          "  [P M P] A\n"
-                         "  [- P M] D\n"
+                         "  [- C C] D\n"
                          "  [P P -] T\n");
+}
+
+TEST(EditTree, PlacementAndTiesFollowTheGraphsOwnOrder)
+{
+    GraphBuilder<2> g;
+    // Q is made before P, but the edge from P to C is added first: C goes
+    // under P, and Q shows a cross-reference.
+    auto const q = g.add({"Q", "Q"});
+    auto const p = g.add({"P", "P"});
+    auto const c = g.add({"C", "C"});
+    g.relate(p, c, 0, 0);
+    g.relate(q, c, 0, 0);
+    // Siblings at one position, their edges added in reverse: vertex order.
+    auto const x = g.add({"X", "X"});
+    auto const y = g.add({"Y", "Y"});
+    g.relate(q, y, 0, 1);
+    g.relate(q, x, 0, 1);
+    // An edge that records no side shows its child last, as a reference.
+    auto const z = g.add({"Z", "Z"});
+    boost::add_edge(q, z, g.graph);
+
+    EXPECT_EQ(g.print(), "[P P] Q\n"
+                         "  [P -] ^ C\n"
+                         "  [P P] X\n"
+                         "  [P P] Y\n"
+                         "  [- -] ^ Z\n"
+                         "[P P] P\n"
+                         "  [P P] C\n"
+                         "[P P] Z\n");
+}
+
+TEST(EditTree, ADeepChainIsLaidOutWithoutDeepRecursion)
+{
+    constexpr std::size_t depth = 10000;
+    GraphBuilder<2> g;
+    auto parent = g.add({"0", "0"});
+    for (std::size_t level = 1; level < depth; ++level) {
+        auto const child = g.add({"x", "x"});
+        g.relate(parent, child, 0, 0);
+        g.relate(parent, child, 1, 0);
+        parent = child;
+    }
+    auto const lines = vorda_diff::layOutEditTree<2>(g.graph);
+    ASSERT_EQ(lines.size(), depth);
+    EXPECT_EQ(lines.back().depth, depth - 1);
+    EXPECT_EQ(lines.back().parent, depth - 2);
+
+    std::string const text = g.print();
+    // Line i holds 2 i spaces of indent and 8 more characters.
+    EXPECT_EQ(text.size(), depth * 8 + depth * (depth - 1));
+    EXPECT_EQ(text.substr(text.size() - 10), "  [P P] x\n");
+}
+
+TEST(EditTree, ACycleOfParentsStillShowsEveryVertex)
+{
+    GraphBuilder<2> g;
+    auto const a = g.add({"A", "A"});
+    auto const b = g.add({"B", "B"});
+    g.relate(a, b, 0, 0);
+    g.relate(b, a, 0, 0);
+    EXPECT_EQ(g.print(), "[P P] A\n"
+                         "  [P P] B\n");
 }
 
 TEST(EditTree, DifferencesAreAbsenceOrAModifiedFlag)

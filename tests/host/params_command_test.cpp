@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,41 @@ TEST_F(ParamsOption, NamesTheSidePairsThreeWay)
     EXPECT_THAT(output({base, mine, theirs, "--params"}),
                 HasSubstr("    keyText: - | - | \"REQ-3\"  mine/base: unchanged, mine/theirs: second-only, "
                           "base/theirs: second-only\n"));
+}
+
+TEST_F(ParamsOption, TablesComeInTreeOrderNamedByTheirPlace)
+{
+    // Two chapters, each with a changed item that has a changed attribute:
+    // the graph lists both items before their attributes, the tree does not.
+    auto const write = [&](std::string const& name, std::string const& changeText, std::string const& asil) {
+        auto chapter = [&](std::int32_t number, std::string title) {
+            RequirementItemSpec child = item(number + 1, "REQ-" + std::to_string(number + 1));
+            child.displayText = "Pedal";
+            child.changeText = changeText;
+            child.attributeItems = {stringAttribute("ASIL", asil)};
+            RequirementItemSpec parent = item(number, "REQ-" + std::to_string(number), {child});
+            parent.displayText = std::move(title);
+            return parent;
+        };
+        RequirementSetSpec set;
+        set.displayText = "Brakes";
+        set.rootItems = {chapter(1, "Service brake"), chapter(3, "Parking brake")};
+        std::string const path = dir.file(name);
+        writeDataPackage(path, toXml(set));
+        return path;
+    };
+    std::string const base = write("base.vordax", "stops", "B");
+    std::string const mine = write("mine.vordax", "halts", "C");
+
+    std::string heads;
+    std::istringstream lines(output({"--params", base, mine}));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0 && line.rfind("    ", 0) != 0 && line.find('[') == std::string::npos)
+            heads += line + "\n";
+    EXPECT_EQ(heads, "  1 : Service brake / 2 : Pedal (kzc_RequirementItem_Node)\n"
+                     "  1 : Service brake / 2 : Pedal / Attribute Items / ASIL (kzc_AttributeItem_Node)\n"
+                     "  3 : Parking brake / 4 : Pedal (kzc_RequirementItem_Node)\n"
+                     "  3 : Parking brake / 4 : Pedal / Attribute Items / ASIL (kzc_AttributeItem_Node)\n");
 }
 
 } // namespace

@@ -28,10 +28,13 @@ inline std::string slurp(std::string const& path)
     return text.str();
 }
 
-// The command's outcome; its output goes through files in dir.
-inline Outcome runVordaDiff(vorda::testing::TempDir const& dir, std::vector<std::string> const& arguments)
+// The command's outcome; its output goes through files in dir. It runs in
+// workingDirectory when one is given.
+inline Outcome runVordaDiff(vorda::testing::TempDir const& dir, std::vector<std::string> const& arguments,
+                            std::string const& workingDirectory = {})
 {
-    std::string command = std::string("'") + VORDA_DIFF_COMMAND + "'";
+    std::string command = workingDirectory.empty() ? std::string() : "cd '" + workingDirectory + "' && ";
+    command += std::string("'") + VORDA_DIFF_COMMAND + "'";
     for (std::string const& argument : arguments)
         command += " '" + argument + "'";
     command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of vorda-diff: options first or among the packages,
+// "--" ending the options.
+//
+//   --params     also print the parameter tables
+//   -h, --help   print the usage and exit
+//
+// Anything else that starts with "-" before "--" is an unknown option.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vorda_diff {
+
+// A command line that does not fit; the message says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    bool help = false;
+    bool withParameters = false;
+    std::vector<std::string> packages;
+};
+
+// Reads the arguments after the program name. Throws UsageError for an
+// unknown option, or, unless help is asked for, for a package count other
+// than two or three.
+CommandLine parseCommandLine(std::vector<std::string> const& arguments);
+
+// The usage text, ending in a newline.
+char const* usageText();
+
+} // namespace vorda_diff
