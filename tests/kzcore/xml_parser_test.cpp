@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -203,6 +204,9 @@ TEST(XmlParser, AnEmptyModelElementListsNothing)
     Model const model = kztest::newModel();
     EXPECT_TRUE(parse(model, "<kz:model xmlns:kz='urn:kz:core:xml:1'/>").empty());
     EXPECT_TRUE(parse(model, "<k:model xmlns:k='urn:kz:core:xml:1'><!-- nothing --></k:model>").empty());
+    EXPECT_TRUE(parse(model, "<?xml version='1.0' encoding='utf-8' standalone='yes' ?><!--- a - b -->"
+                             "<kz:model xmlns:kz='urn:kz:core:xml:1'><!----></kz:model>")
+                    .empty());
 }
 
 TEST(XmlParser, NeedsAModel)
@@ -343,7 +347,36 @@ std::vector<MalformedCase> const malformedCases = {
     {"DeclarationTwice", "<?xml version='1.0'?>\n<?xml version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
      "XML declaration is not at the start", 2},
     {"DeclarationWithoutVersion", "<?xml encoding='UTF-8'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>", "no version", 1},
+    {"EncodingBeforeVersion", "<?xml encoding='UTF-8'\n version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "'version' comes after 'encoding'", 2},
+    {"StandaloneBeforeEncoding",
+     "<?xml version='1.0' standalone='yes'\n encoding='UTF-8'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "'encoding' comes after 'standalone'", 2},
+    {"PseudoAttributeTwice", "<?xml version='1.0'\n version='1.0'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "'version' is given twice", 2},
+    {"UnknownPseudoAttribute", "<?xml version='1.0'\n author='x'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "unknown pseudo-attribute 'author'", 2},
+    {"StandaloneNeitherYesNorNo", "<?xml version='1.0'\n standalone='Yes'?><kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "standalone 'Yes' is neither 'yes' nor 'no'", 2},
+    {"DoubleHyphenInAComment", document("<vorda.datamodel.LinkType/><!-- a\n-- b -->"), "'--' within a comment", 4},
+    {"DoubleHyphenInACommentBeforeTheDocumentElement", "<!-- a -- b -->\n<kz:model xmlns:kz='urn:kz:core:xml:1'/>",
+     "'--' within a comment", 1},
+    {"CommentEndingInThreeHyphens", document("<vorda.datamodel.RequirementItem><keywords><kz:v>a<!-- b\n--->"
+                                             "</kz:v></keywords></vorda.datamodel.RequirementItem>"),
+     "a comment ends with '--->'", 4},
+    // Control characters from the document are escaped in messages.
+    {"ValueWithALineBreak", document("<vorda.datamodel.RequirementItem number='1&#10;&#x9B;2J'/>"),
+     "value '1\\x0A\\xC2\\x9B2J' does not fit", 3},
+    {"NameWithAControlCharacter", document("<vorda.datamodel.\xC2\x9B/>"), "unknown class 'vorda.datamodel.\\xC2\\x9B'", 3},
+    {"EntityReferenceWithALineBreak", document("<vorda.datamodel.RequirementItem><keywords><kz:v>&a\nb;</kz:v>"
+                                               "</keywords></vorda.datamodel.RequirementItem>"),
+     "entity reference '&a\\x0Ab;'", 3},
 };
+
+bool hasControlCharacter(std::string const& message)
+{
+    return std::any_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
 
 class XmlParserRefuses : public testing::TestWithParam<MalformedCase> {};
 
@@ -359,6 +392,7 @@ TEST_P(XmlParserRefuses, NamingTheFaultAndItsPlaceAndLeavingTheModelEmpty)
         FAIL() << "no error";
     } catch (XmlParseError const& error) {
         EXPECT_NE(std::string(error.what()).find(malformed.fault), std::string::npos) << error.what();
+        EXPECT_FALSE(hasControlCharacter(error.what())) << error.what();
         EXPECT_EQ(error.getLine(), malformed.line) << error.what();
         EXPECT_NE(std::string(error.what()).find("line " + std::to_string(malformed.line)), std::string::npos);
     }
@@ -482,8 +516,9 @@ TEST(XmlParser, MutatedDocumentsAreReadOrRefusedCleanly)
         try {
             parse(model, text);
             ++read;
-        } catch (XmlParseError const&) {
+        } catch (XmlParseError const& error) {
             ASSERT_EQ(model->getElementCount(), 0u) << text;
+            ASSERT_FALSE(hasControlCharacter(error.what())) << error.what();
         } catch (std::exception const& error) {
             FAIL() << "unexpected " << typeid(error).name() << ": " << error.what() << "\n" << text;
         }

@@ -11,6 +11,7 @@
 #include "kz/core/services/hashers/kzc_hasher.hpp"
 
 #include "kb/i18n.hpp"
+#include "kb/printable.hpp"
 
 #include <boost/uuid/uuid_io.hpp>
 
@@ -35,12 +36,14 @@ constexpr char const* byteOrderMark = "\xEF\xBB\xBF";
 // that a huge value does not make a huge message.
 constexpr std::size_t excerptLength = 80;
 
+// A text of the document as a message quotes it: its start only, with
+// control characters escaped, so that no value can break a message's line.
 std::string excerpt(std::string_view text)
 {
-    if (text.size() <= excerptLength) return std::string(text);
+    if (text.size() <= excerptLength) return kb::printable(text);
     std::size_t end = excerptLength;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end; // whole characters only
-    return std::string(text.substr(0, end)) + "...";
+    return kb::printable(text.substr(0, end)) + "...";
 }
 
 std::string text(std::u16string const& utf16) { return kb::i18n::to_string(utf16); }
@@ -136,6 +139,8 @@ private:
     bool inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const;
 
     void checkDocument();
+    void checkDeclaration(pugi::xml_node declaration) const;
+    void checkComments();
     void checkNoAttributes(pugi::xml_node node, std::string const& what) const;
     void checkNoText(pugi::xml_node node, std::string const& what) const;
     // Where a text node's first character other than white space is.
@@ -272,26 +277,77 @@ std::string Reader::textContent(pugi::xml_node node) const
     return content;
 }
 
+void Reader::checkDeclaration(pugi::xml_node declaration) const
+{
+    // pugixml takes a declaration anywhere before the document element, and
+    // several; XML allows one, at the very start.
+    std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
+    if (declaration != document_.first_child() || start.rfind("<?xml", 0) != 0)
+        fail(offsetOf(declaration), "the XML declaration is not at the start of the document");
+    // pugixml takes any pseudo-attributes in any order; XML allows version,
+    // then encoding, then standalone, the last two optional.
+    static constexpr std::string_view pseudoAttributes[] = {"version", "encoding", "standalone"};
+    std::size_t next = 0; // the rank a pseudo-attribute must have at least
+    std::string_view previous;
+    for (pugi::xml_attribute attribute : declaration.attributes()) {
+        std::string_view const name = attribute.name();
+        std::size_t const rank = std::size_t(
+            std::find(std::begin(pseudoAttributes), std::end(pseudoAttributes), name) - std::begin(pseudoAttributes));
+        if (rank == std::size(pseudoAttributes))
+            fail(offsetOf(attribute), "the XML declaration has the unknown pseudo-attribute '" + excerpt(name) + "'");
+        if (name == previous)
+            fail(offsetOf(attribute), "pseudo-attribute '" + std::string(name) + "' is given twice in the XML declaration");
+        if (rank < next)
+            fail(offsetOf(attribute), "pseudo-attribute '" + std::string(name) + "' comes after '" +
+                                          std::string(previous) +
+                                          "' in the XML declaration (the order is version, encoding, standalone)");
+        next = rank + 1;
+        previous = name;
+    }
+    pugi::xml_attribute const version = declaration.attribute("version");
+    if (!version) fail(offsetOf(declaration), "the XML declaration has no version");
+    if (std::strcmp(version.value(), "1.0") != 0)
+        fail(offsetOf(version), "XML version '" + excerpt(version.value()) + "' is not supported (1.0 is)");
+    pugi::xml_attribute const encoding = declaration.attribute("encoding");
+    if (encoding && strcasecmp(encoding.value(), "UTF-8") != 0)
+        fail(offsetOf(encoding), "encoding '" + excerpt(encoding.value()) + "' is not supported (UTF-8 is)");
+    pugi::xml_attribute const standalone = declaration.attribute("standalone");
+    if (standalone && std::strcmp(standalone.value(), "yes") != 0 && std::strcmp(standalone.value(), "no") != 0)
+        fail(offsetOf(standalone), "standalone '" + excerpt(standalone.value()) + "' is neither 'yes' nor 'no'");
+}
+
+void Reader::checkComments()
+{
+    if (text_.find("<!--") == std::string::npos) return;
+    // pugixml ends a comment at the first "-->" and takes "--" within it; XML
+    // allows neither "--" within a comment nor "-" right before its end.
+    struct Walker : pugi::xml_tree_walker {
+        char const* fault = nullptr;
+        char const* faultyComment = nullptr;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() != pugi::node_comment) return true;
+            std::string_view const content = node.value();
+            if (std::size_t const dashes = content.find("--"); dashes != std::string_view::npos) {
+                faultyComment = node.value() + dashes;
+                fault = "'--' within a comment";
+            } else if (!content.empty() && content.back() == '-') {
+                faultyComment = node.value() + content.size() - 1;
+                fault = "a comment ends with '--->'";
+            }
+            return fault == nullptr;
+        }
+    } walker;
+    document_.traverse(walker);
+    if (walker.fault) fail(offsetOf(walker.faultyComment), walker.fault);
+}
+
 void Reader::checkDocument()
 {
     pugi::xml_node root;
     for (pugi::xml_node node : document_.children()) {
         switch (node.type()) {
-        case pugi::node_declaration: {
-            // pugixml takes a declaration anywhere before the document
-            // element, and several; XML allows one, at the very start.
-            std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
-            if (node != document_.first_child() || start.rfind("<?xml", 0) != 0)
-                fail(offsetOf(node), "the XML declaration is not at the start of the document");
-            pugi::xml_attribute const version = node.attribute("version");
-            if (!version) fail(offsetOf(node), "the XML declaration has no version");
-            if (std::strcmp(version.value(), "1.0") != 0)
-                fail(offsetOf(version), "XML version '" + excerpt(version.value()) + "' is not supported (1.0 is)");
-            pugi::xml_attribute const encoding = node.attribute("encoding");
-            if (encoding && strcasecmp(encoding.value(), "UTF-8") != 0)
-                fail(offsetOf(encoding), "encoding '" + excerpt(encoding.value()) + "' is not supported (UTF-8 is)");
-            break;
-        }
+        case pugi::node_declaration: checkDeclaration(node); break;
         case pugi::node_doctype:
             fail(offsetOf(node), "a document type declaration is not allowed");
         case pugi::node_element:
@@ -329,16 +385,19 @@ std::vector<ModelElement> Reader::read()
     // buffer and tells its own offset. Escapes are decoded here, strictly.
     // The closing zero keeps pugixml from cutting a last character to end
     // a string in place. Fragment mode keeps text outside the document
-    // element, which XML does not allow, visible to the checks.
+    // element, which XML does not allow, visible to the checks; comments
+    // are kept for the same reason.
     buffer_.assign(text_.begin(), text_.end());
     buffer_.push_back('\0');
     unsigned const options = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
-                             pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
+                             pugi::parse_declaration | pugi::parse_doctype | pugi::parse_comments |
+                             pugi::parse_fragment;
     pugi::xml_parse_result const parsed =
         document_.load_buffer_inplace(buffer_.data(), buffer_.size(), options, pugi::encoding_utf8);
     if (!parsed) fail(std::size_t(parsed.offset), std::string("malformed XML: ") + parsed.description());
     scopes_.push_back(Scope{0, {{"xml", xmlNamespace}}});
 
+    checkComments();
     checkDocument();
     while (!work_.empty()) {
         Work const work = std::move(work_.back());

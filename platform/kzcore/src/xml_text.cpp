@@ -1,5 +1,7 @@
 #include "xml_text.hpp"
 
+#include "kb/printable.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -109,6 +111,7 @@ std::optional<TextFault> decodeReferences(std::string_view raw, std::string& dec
         if (semicolon == std::string_view::npos || semicolon - amp > 16)
             return TextFault{amp, "'&' that starts no entity or character reference"};
         std::string_view const name = raw.substr(amp + 1, semicolon - amp - 1);
+        auto const quoted = [name] { return "'&" + kb::printable(name) + ";'"; };
         if (name == "amp") decoded.push_back('&');
         else if (name == "lt") decoded.push_back('<');
         else if (name == "gt") decoded.push_back('>');
@@ -121,13 +124,13 @@ std::optional<TextFault> decodeReferences(std::string_view raw, std::string& dec
             auto const [end, error] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), c, hexadecimal ? 16 : 10);
             if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-                return TextFault{amp, "malformed character reference '&" + std::string(name) + ";'"};
+                return TextFault{amp, "malformed character reference " + quoted()};
             if (!isXmlCharacter(c))
-                return TextFault{amp, "character reference '&" + std::string(name) + ";' names a character XML does not allow"};
+                return TextFault{amp, "character reference " + quoted() + " names a character XML does not allow"};
             appendUtf8(c, decoded);
         } else {
-            return TextFault{amp, "entity reference '&" + std::string(name) +
-                                      ";' is not allowed (only the five predefined entities and character references)"};
+            return TextFault{amp, "entity reference " + quoted() +
+                                      " is not allowed (only the five predefined entities and character references)"};
         }
         i = semicolon + 1;
     }
