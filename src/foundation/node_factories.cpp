@@ -32,6 +32,10 @@ namespace {
 
 std::u16string const kPartSeparator = u" : ";
 
+// Above the 11 buckets a hash map asks for on its first insertion, so that the
+// first insertion keeps the map's single bucket.
+constexpr float kPropertiesPerBucket = 16.0f;
+
 // The number as "%d" writes it.
 std::u16string numberText(int number)
 {
@@ -61,6 +65,10 @@ Node nodeOf(T const& element, DisplayOf const& displayOf)
     node.type = NodeType<T>();
     if (element)
         node.display = displayOf(*element);
+    // A node carries one property. Under this load factor the map keeps it in
+    // its single built-in bucket instead of allocating a bucket array (in the
+    // node and in every copy of it); it still grows as usual past a few entries.
+    node.properties.max_load_factor(kPropertiesPerBucket);
     node.properties.emplace(ModelElementPointer(), boost::any(kz::core::ModelElement(element)));
     return node;
 }

@@ -5,7 +5,7 @@
 // in the result. The two differ only in the row of SetPartKind for their set.
 
 #include "comparisons/graph/comparison_graph.hpp"
-#include "comparisons/graph/copy_edit_graph.hpp"
+#include "comparisons/graph/detail/list_graph_transfer.hpp"
 #include "comparisons/opc/part_comparator.hpp"
 #include "foundation/data_part.hpp"
 #include "sets/set_loading.hpp"
@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace vorda::comparisons::common {
 
@@ -69,9 +70,12 @@ public:
         for (std::size_t side = 0; side < N; ++side)
             sets[side] = std::get<Set>(loaded[side]);
 
+        // The driver's graph is handed over rather than copied: it is destroyed
+        // right after, so no caller can tell the difference.
         ::comparisons::ComparisonGraph<N> result;
-        ::comparisons::copyEditGraph<N>(result.graph, SetPartKind<Set>::drive(static_cast<Derived&>(*this), sets));
-        result.keepAlive = loaded;
+        ::comparisons::NodeEditGraph<N> graph = SetPartKind<Set>::drive(static_cast<Derived&>(*this), sets);
+        ::comparisons::graph_detail::swapListGraphs(result.graph, graph);
+        result.keepAlive = std::move(loaded);
         return result;
     }
 };

@@ -1,12 +1,16 @@
 #include "sets/subgraph_merge.hpp"
 
 #include "comparisons/core/utilities/side.hpp"
+#include "comparisons/graph/detail/list_graph_transfer.hpp"
 #include "comparisons/graph/relate.hpp"
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/range/iterator_range.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace vorda::comparisons::common {
 
@@ -23,39 +27,78 @@ bool carriesSide(NodeEditGraph<N> const& graph, ::comparisons::EdgeOf<NodeEditGr
     return std::find(sides.begin(), sides.end(), side) != sides.end();
 }
 
-template <std::size_t N>
-bool isTopLevelAnywhere(NodeEditGraph<N> const& graph, NodeVertex<N> vertex)
-{
-    auto const& topLevel = graph[vertex].topLevel;
-    return std::find(topLevel.begin(), topLevel.end(), true) != topLevel.end();
-}
-
 void shiftPosition(boost::optional<int>& position, int by)
 {
     if (position)
         *position += by;
 }
 
-// Makes the copies of the subgraph's top-level vertices children of parent on
-// every side where parent has a node, moving each copy's position there by
-// that side's shift.
+// The vertices of main after lastBefore (all of them when it is empty).
 template <std::size_t N>
-void adoptTopLevelCopies(NodeEditGraph<N> const& subgraph, SubgraphVertexMap<N> const& copies,
-                         NodeEditGraph<N>& main, NodeVertex<N> parent, std::array<int, N> const& shift)
+auto verticesAfter(NodeEditGraph<N> const& main, boost::optional<VertexIterator<N>> const& lastBefore)
 {
-    for (NodeVertex<N> const vertex : boost::make_iterator_range(boost::vertices(subgraph))) {
-        if (!isTopLevelAnywhere(subgraph, vertex))
-            continue;
-        NodeVertex<N> const copy = copies.at(vertex);
+    auto const [begin, end] = boost::vertices(main);
+    return boost::make_iterator_range(lastBefore ? std::next(*lastBefore) : begin, end);
+}
+
+// Appends every vertex and edge of subgraph to main, in their order: copies
+// from a const subgraph, moves the vertices and edges themselves out of one
+// about to be destroyed. Returns the appended vertices of main, in the
+// subgraph's vertex order.
+template <std::size_t N, class Subgraph>
+auto appendSubgraph(Subgraph& subgraph, NodeEditGraph<N>& main)
+{
+    boost::optional<VertexIterator<N>> lastBefore;
+    if (boost::num_vertices(main) != 0)
+        lastBefore = std::prev(boost::vertices(main).second);
+    if constexpr (std::is_const_v<Subgraph>)
+        copySubgraphInto(subgraph, main);
+    else
+        ::comparisons::graph_detail::spliceListGraph(subgraph, main);
+    return verticesAfter<N>(main, lastBefore);
+}
+
+// Makes the appended vertices that are top-level children of parent on every
+// side where parent has a node, moving each one's position there by that
+// side's shift.
+template <std::size_t N, class Appended>
+void adoptTopLevelVertices(Appended const& appended, NodeEditGraph<N>& main, NodeVertex<N> parent,
+                           std::array<int, N> const& shift)
+{
+    for (NodeVertex<N> const vertex : appended) {
         for (Side const side : allSides<N>) {
-            bool& topLevel = side(main[copy].topLevel);
+            bool& topLevel = side(main[vertex].topLevel);
             if (!side(main[parent].edit) || !topLevel)
                 continue;
-            ::comparisons::relateOnSide(main, parent, copy, side);
+            ::comparisons::relateOnSide(main, parent, vertex, side);
             topLevel = false;
-            shiftPosition(side(main[copy].position), side(shift));
+            shiftPosition(side(main[vertex].position), side(shift));
         }
     }
+}
+
+template <std::size_t N, class Subgraph>
+void mergeBelow(Subgraph& subgraph, NodeEditGraph<N>& main, NodeVertex<N> vertex)
+{
+    std::array<int, N> const counts = countChildrenPerSide(main, vertex);
+    adoptTopLevelVertices<N>(appendSubgraph<N>(subgraph, main), main, vertex, counts);
+}
+
+template <std::size_t N, class Subgraph>
+void mergeBelowRoot(Subgraph& subgraph, NodeEditGraph<N>& main, NodeVertex<N> root)
+{
+    std::array<int, N> shift{};
+    for (NodeVertex<N> const vertex : boost::make_iterator_range(boost::vertices(subgraph)))
+        for (Side const side : allSides<N>)
+            if (side(subgraph[vertex].topLevel))
+                ++side(shift);
+
+    for (auto const edge : boost::make_iterator_range(boost::out_edges(root, main)))
+        for (Side const side : allSides<N>)
+            if (carriesSide(main, edge, side))
+                shiftPosition(side(main[boost::target(edge, main)].position), side(shift));
+
+    adoptTopLevelVertices<N>(appendSubgraph<N>(subgraph, main), main, root, std::array<int, N>{});
 }
 
 } // namespace
@@ -63,14 +106,9 @@ void adoptTopLevelCopies(NodeEditGraph<N> const& subgraph, SubgraphVertexMap<N> 
 template <std::size_t N>
 SubgraphVertexMap<N> copySubgraphInto(NodeEditGraph<N> const& subgraph, NodeEditGraph<N>& main)
 {
-    SubgraphVertexMap<N> copies;
-    copies.reserve(boost::num_vertices(subgraph));
-    for (NodeVertex<N> const vertex : boost::make_iterator_range(boost::vertices(subgraph)))
-        copies.emplace(vertex, boost::add_vertex(subgraph[vertex], main));
-    for (auto const edge : boost::make_iterator_range(boost::edges(subgraph)))
-        boost::add_edge(copies.at(boost::source(edge, subgraph)), copies.at(boost::target(edge, subgraph)),
-                        subgraph[edge], main);
-    return copies;
+    return ::comparisons::graph_detail::appendListGraph(
+        subgraph, main, [&](NodeVertex<N> vertex) -> auto const& { return subgraph[vertex]; },
+        [&](auto const& edge) -> auto const& { return subgraph[edge]; });
 }
 
 template <std::size_t N>
@@ -98,36 +136,37 @@ std::array<std::vector<NodeVertex<N>>, N> topLevelVerticesBySide(NodeEditGraph<N
 template <std::size_t N>
 void mergeSubgraph(NodeEditGraph<N> const& subgraph, NodeEditGraph<N>& main, NodeVertex<N> vertex)
 {
-    SubgraphVertexMap<N> const copies = copySubgraphInto(subgraph, main);
-    adoptTopLevelCopies(subgraph, copies, main, vertex, countChildrenPerSide(main, vertex));
+    mergeBelow<N>(subgraph, main, vertex);
+}
+
+template <std::size_t N>
+void mergeSubgraph(NodeEditGraph<N>&& subgraph, NodeEditGraph<N>& main, NodeVertex<N> vertex)
+{
+    mergeBelow<N>(subgraph, main, vertex);
 }
 
 template <std::size_t N>
 void mergeRootSubgraph(NodeEditGraph<N> const& subgraph, NodeEditGraph<N>& main, NodeVertex<N> root)
 {
-    std::array<int, N> shift{};
-    auto const topLevel = topLevelVerticesBySide(subgraph);
-    for (Side const side : allSides<N>)
-        side(shift) = static_cast<int>(side(topLevel).size());
-
-    for (auto const edge : boost::make_iterator_range(boost::out_edges(root, main)))
-        for (Side const side : allSides<N>)
-            if (carriesSide(main, edge, side))
-                shiftPosition(side(main[boost::target(edge, main)].position), side(shift));
-
-    SubgraphVertexMap<N> const copies = copySubgraphInto(subgraph, main);
-    adoptTopLevelCopies(subgraph, copies, main, root, std::array<int, N>{});
+    mergeBelowRoot<N>(subgraph, main, root);
 }
 
-template SubgraphVertexMap<2> copySubgraphInto<2>(NodeEditGraph<2> const&, NodeEditGraph<2>&);
-template SubgraphVertexMap<3> copySubgraphInto<3>(NodeEditGraph<3> const&, NodeEditGraph<3>&);
-template std::array<int, 2> countChildrenPerSide<2>(NodeEditGraph<2> const&, NodeVertex<2>);
-template std::array<int, 3> countChildrenPerSide<3>(NodeEditGraph<3> const&, NodeVertex<3>);
-template std::array<std::vector<NodeVertex<2>>, 2> topLevelVerticesBySide<2>(NodeEditGraph<2> const&);
-template std::array<std::vector<NodeVertex<3>>, 3> topLevelVerticesBySide<3>(NodeEditGraph<3> const&);
-template void mergeSubgraph<2>(NodeEditGraph<2> const&, NodeEditGraph<2>&, NodeVertex<2>);
-template void mergeSubgraph<3>(NodeEditGraph<3> const&, NodeEditGraph<3>&, NodeVertex<3>);
-template void mergeRootSubgraph<2>(NodeEditGraph<2> const&, NodeEditGraph<2>&, NodeVertex<2>);
-template void mergeRootSubgraph<3>(NodeEditGraph<3> const&, NodeEditGraph<3>&, NodeVertex<3>);
+template <std::size_t N>
+void mergeRootSubgraph(NodeEditGraph<N>&& subgraph, NodeEditGraph<N>& main, NodeVertex<N> root)
+{
+    mergeBelowRoot<N>(subgraph, main, root);
+}
+
+#define VORDA_INSTANTIATE_SUBGRAPH_MERGE(N)                                                                    \
+    template SubgraphVertexMap<N> copySubgraphInto<N>(NodeEditGraph<N> const&, NodeEditGraph<N>&);             \
+    template std::array<int, N> countChildrenPerSide<N>(NodeEditGraph<N> const&, NodeVertex<N>);               \
+    template std::array<std::vector<NodeVertex<N>>, N> topLevelVerticesBySide<N>(NodeEditGraph<N> const&);     \
+    template void mergeSubgraph<N>(NodeEditGraph<N> const&, NodeEditGraph<N>&, NodeVertex<N>);                 \
+    template void mergeSubgraph<N>(NodeEditGraph<N>&&, NodeEditGraph<N>&, NodeVertex<N>);                      \
+    template void mergeRootSubgraph<N>(NodeEditGraph<N> const&, NodeEditGraph<N>&, NodeVertex<N>);             \
+    template void mergeRootSubgraph<N>(NodeEditGraph<N>&&, NodeEditGraph<N>&, NodeVertex<N>);
+
+VORDA_INSTANTIATE_SUBGRAPH_MERGE(2)
+VORDA_INSTANTIATE_SUBGRAPH_MERGE(3)
 
 } // namespace vorda::comparisons::common

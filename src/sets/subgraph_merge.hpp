@@ -9,21 +9,23 @@
 // its parent there; it is neither counted for nor shifted by a parent that
 // holds it on other sides only.
 
+#include "comparisons/graph/detail/copy_list_graph.hpp"
 #include "comparisons/graph/edit_graph.hpp"
 
 #include <array>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace vorda::comparisons::common {
 
 template <std::size_t N>
 using NodeVertex = ::comparisons::VertexOf<::comparisons::NodeEditGraph<N>>;
+template <std::size_t N>
+using VertexIterator = typename boost::graph_traits<::comparisons::NodeEditGraph<N>>::vertex_iterator;
 
 // Subgraph vertex -> its copy in the main graph.
 template <std::size_t N>
-using SubgraphVertexMap = std::unordered_map<NodeVertex<N>, NodeVertex<N>>;
+using SubgraphVertexMap = ::comparisons::graph_detail::VertexCopies<NodeVertex<N>, NodeVertex<N>>;
 
 // Appends a copy of every vertex of subgraph to main, in vertex-list order and
 // with its whole property (parameter comparisons shared), then a copy of every
@@ -44,9 +46,14 @@ std::array<std::vector<NodeVertex<N>>, N> topLevelVerticesBySide(::comparisons::
 
 // Copies subgraph into main and makes its top-level vertices children of
 // vertex on every side where vertex has a node, placed after vertex's
-// existing children there.
+// existing children there. The overload for a subgraph about to be destroyed
+// moves its vertices and edges into main as they are, instead of copying
+// them: the result is the same.
 template <std::size_t N>
 void mergeSubgraph(::comparisons::NodeEditGraph<N> const& subgraph, ::comparisons::NodeEditGraph<N>& main,
+                   NodeVertex<N> vertex);
+template <std::size_t N>
+void mergeSubgraph(::comparisons::NodeEditGraph<N>&& subgraph, ::comparisons::NodeEditGraph<N>& main,
                    NodeVertex<N> vertex);
 
 // Copies subgraph into main and makes its top-level vertices children of root
@@ -54,6 +61,9 @@ void mergeSubgraph(::comparisons::NodeEditGraph<N> const& subgraph, ::comparison
 // children, which move up by the number of subgraph vertices top-level there.
 template <std::size_t N>
 void mergeRootSubgraph(::comparisons::NodeEditGraph<N> const& subgraph, ::comparisons::NodeEditGraph<N>& main,
+                       NodeVertex<N> root);
+template <std::size_t N>
+void mergeRootSubgraph(::comparisons::NodeEditGraph<N>&& subgraph, ::comparisons::NodeEditGraph<N>& main,
                        NodeVertex<N> root);
 
 // Instantiated for N = 2 and N = 3 in subgraph_merge.cpp.

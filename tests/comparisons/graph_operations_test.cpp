@@ -2,6 +2,7 @@
 
 #include "comparisons/graph/add_root_vertex.hpp"
 #include "comparisons/graph/copy_edit_graph.hpp"
+#include "comparisons/graph/detail/list_graph_transfer.hpp"
 #include "comparisons/graph/relate.hpp"
 
 #include <gtest/gtest.h>
@@ -202,4 +203,82 @@ TEST(CopyEditGraph, KeepsVertexAndEdgeOrderPropertiesAndSharedParameters)
     ASSERT_TRUE(copied.valid());
     EXPECT_EQ(&copied.get(), &source[first].parameters.get());
     EXPECT_FALSE(destination[copies[1]].parameters.valid());
+}
+
+namespace {
+
+// Two vertices a -> b related on side 0, plus a lone vertex c.
+NodeEditGraph<2> smallGraph(std::u16string const& prefix)
+{
+    NodeEditGraph<2> graph;
+    auto const a = addVertex<2>(graph, prefix + u"a", {true, true});
+    auto const b = addVertex<2>(graph, prefix + u"b", {true, false});
+    addVertex<2>(graph, prefix + u"c", {false, true});
+    comparisons::relateOnSide(graph, a, b, Side(0));
+    return graph;
+}
+
+std::vector<std::u16string> displays(NodeEditGraph<2> const& graph)
+{
+    std::vector<std::u16string> result;
+    for (auto const vertex : vertexList(graph))
+        result.push_back(graph[vertex].edit.sides[0] ? graph[vertex].edit.sides[0]->display
+                                                     : graph[vertex].edit.sides[1]->display);
+    return result;
+}
+
+} // namespace
+
+TEST(ListGraphTransfer, SwapExchangesVerticesEdgesAndTheirLinks)
+{
+    NodeEditGraph<2> left = smallGraph(u"l");
+    NodeEditGraph<2> right;
+    auto const lone = addVertex<2>(right, u"r", {true, true});
+    auto const leftVertices = vertexList(left);
+
+    comparisons::graph_detail::swapListGraphs(left, right);
+
+    EXPECT_EQ(vertexList(left), std::vector<comparisons::VertexOf<NodeEditGraph<2>>>{lone});
+    EXPECT_EQ(boost::num_edges(left), 0u);
+    EXPECT_EQ(vertexList(right), leftVertices); // the vertices themselves, not copies
+    EXPECT_EQ(displays(right), (std::vector<std::u16string>{u"la", u"lb", u"lc"}));
+    EXPECT_EQ(edgeList(right), (Edges{{u"la", u"lb", {0}}}));
+    // The edge's property is reached through the out- and the in-edge sets alike.
+    auto const b = leftVertices[1];
+    EXPECT_EQ(codes(right[*boost::in_edges(b, right).first].sides), std::vector<int>{0});
+    EXPECT_EQ(codes(right[*boost::out_edges(leftVertices[0], right).first].sides), std::vector<int>{0});
+}
+
+TEST(ListGraphTransfer, SpliceAppendsVerticesAndEdgesInOrderAndEmptiesTheSource)
+{
+    NodeEditGraph<2> into = smallGraph(u"i");
+    NodeEditGraph<2> from = smallGraph(u"f");
+    auto const moved = vertexList(from);
+
+    comparisons::graph_detail::spliceListGraph(from, into);
+
+    EXPECT_EQ(boost::num_vertices(from), 0u);
+    EXPECT_EQ(boost::num_edges(from), 0u);
+    EXPECT_EQ(displays(into), (std::vector<std::u16string>{u"ia", u"ib", u"ic", u"fa", u"fb", u"fc"}));
+    EXPECT_EQ(edgeList(into), (Edges{{u"ia", u"ib", {0}}, {u"fa", u"fb", {0}}}));
+    // The moved vertices are still usable as they were: relate one more side.
+    comparisons::relateOnSide(into, moved[0], moved[1], Side(1));
+    EXPECT_EQ(edgeList(into), (Edges{{u"ia", u"ib", {0}}, {u"fa", u"fb", {0, 1}}}));
+    EXPECT_EQ(boost::in_degree(moved[1], into), 1u);
+}
+
+TEST(VertexCopies, FindsEveryCopyWhateverTheOrderOfTheSourceDescriptors)
+{
+    for (bool ascending : {true, false}) {
+        comparisons::graph_detail::VertexCopies<int, int> copies(5);
+        for (int i = 0; i < 5; ++i) {
+            int const from = ascending ? i * 10 : 40 - i * 10;
+            copies.add(from, 100 + i);
+        }
+        copies.seal();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(copies[ascending ? i * 10 : 40 - i * 10], 100 + i) << ascending;
+        ASSERT_EQ(copies.inVertexOrder().size(), 5u);
+        EXPECT_EQ(copies.inVertexOrder().front().second, 100);
+    }
 }

@@ -12,6 +12,8 @@
 #include <future>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using comparisons::NodeEditGraph;
@@ -235,4 +237,42 @@ TEST(MergeSubgraph, ChildMovedToAnotherParentCountsOnlyWhereItIsRelated)
 
     mergeRootSubgraph(sub, main, x);
     EXPECT_EQ(main[moved].position, (std::array<Position, 3>{1, 0, 1}));
+}
+
+// A subgraph about to be destroyed is moved into the main graph rather than
+// copied; the merged graph is the same either way.
+TEST(MergeSubgraph, MovingTheSubgraphGivesWhatCopyingGives)
+{
+    using Summary = std::vector<std::tuple<std::u16string, std::array<bool, 2>, std::array<Position, 2>, Children>>;
+    auto const summary = [](NodeEditGraph<2> const& graph) {
+        Summary result;
+        for (auto const vertex : boost::make_iterator_range(boost::vertices(graph)))
+            result.emplace_back(nameOf(graph, vertex), graph[vertex].topLevel, graph[vertex].position,
+                                childrenOf(graph, vertex));
+        return result;
+    };
+    auto const mainGraph = [](NodeVertex<2>& target) {
+        NodeEditGraph<2> main;
+        target = addVertex<2>(main, {u"x", {true, true}, {true, true}, {0, 0}});
+        relate(main, target, addVertex<2>(main, {u"C", {true, true}, {false, false}, {0, 0}}), {0, 1});
+        return main;
+    };
+    for (bool underRoot : {false, true}) {
+        NodeVertex<2> copiedInto{};
+        NodeVertex<2> movedInto{};
+        NodeEditGraph<2> copied = mainGraph(copiedInto);
+        NodeEditGraph<2> moved = mainGraph(movedInto);
+        NodeEditGraph<2> const subgraph = groupedSubgraph();
+        NodeEditGraph<2> doomed = groupedSubgraph();
+        if (underRoot) {
+            mergeRootSubgraph(subgraph, copied, copiedInto);
+            mergeRootSubgraph(std::move(doomed), moved, movedInto);
+        } else {
+            mergeSubgraph(subgraph, copied, copiedInto);
+            mergeSubgraph(std::move(doomed), moved, movedInto);
+        }
+        EXPECT_EQ(summary(moved), summary(copied)) << underRoot;
+        EXPECT_EQ(boost::num_edges(moved), boost::num_edges(copied)) << underRoot;
+        EXPECT_EQ(boost::num_vertices(doomed), 0u);
+    }
 }

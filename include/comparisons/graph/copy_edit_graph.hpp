@@ -13,12 +13,9 @@ namespace comparisons {
 template <std::size_t N>
 void copyEditGraph(NodeEditGraph<N>& destination, NodeEditGraph<N> const& source)
 {
-    graph_detail::copyListGraph(
-        source, destination,
-        [&](VertexOf<NodeEditGraph<N>> from, VertexOf<NodeEditGraph<N>> to) { destination[to] = source[from]; },
-        [&](EdgeOf<NodeEditGraph<N>> const& from, EdgeOf<NodeEditGraph<N>> const& to) {
-            destination[to] = source[from];
-        });
+    graph_detail::appendListGraph(
+        source, destination, [&](VertexOf<NodeEditGraph<N>> from) { return source[from]; },
+        [&](EdgeOf<NodeEditGraph<N>> const& from) { return source[from]; });
 }
 
 } // namespace comparisons

@@ -24,9 +24,9 @@ NodeEditGraph<num_sides<E>()> to_type_erased_graph(EditGraph<E> const& typed, Eq
 
     Nodes nodes;
     ModifiedHelper<Eq> const modified(std::move(equal));
-    auto copyVertex = [&](VertexOf<Typed> from, VertexOf<Nodes> to) {
+    auto nodeProperty = [&](VertexOf<Typed> from) {
         auto const& source = typed[from];
-        auto& target = nodes[to];
+        typename Nodes::vertex_property_type target;
         target.topLevel = source.topLevel;
         target.position = source.position;
         target.parameters = source.parameters;
@@ -36,9 +36,10 @@ NodeEditGraph<num_sides<E>()> to_type_erased_graph(EditGraph<E> const& typed, Eq
             if (auto const& element = side(elements))
                 side(target.edit.sides) = makeNode(*element);
         }
+        return target;
     };
-    auto copyEdge = [&](EdgeOf<Typed> const& from, EdgeOf<Nodes> const& to) { nodes[to].sides = typed[from].sides; };
-    graph_detail::copyListGraph(typed, nodes, copyVertex, copyEdge);
+    auto edgeProperty = [&](EdgeOf<Typed> const& from) { return typed[from]; };
+    graph_detail::appendListGraph(typed, nodes, nodeProperty, edgeProperty);
     return nodes;
 }
 

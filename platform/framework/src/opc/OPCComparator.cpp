@@ -1,6 +1,6 @@
 #include "comparisons/opc/OPCComparator.hpp"
 
-#include "comparisons/graph/copy_edit_graph.hpp"
+#include "comparisons/graph/detail/list_graph_transfer.hpp"
 
 #include <kb/i18n.hpp>
 #include <opc/model/Package.hpp>
@@ -65,7 +65,9 @@ ComparisonGraph<N> OPCComparator<N>::operator()(std::array<std::u16string, N> co
         for (std::size_t side = 0; side < N; ++side)
             ranges[side] = PartRange(accepted[c][side]);
         ComparisonGraph<N> partial = comparators_[c]->compare(ranges);
-        copyEditGraph(result.graph, partial.graph);
+        // The partial graph goes right after: its vertices and edges are moved
+        // over as they are rather than copied.
+        graph_detail::spliceListGraph(partial.graph, result.graph);
         keepAlive.push_back(std::move(partial.keepAlive));
     }
     result.keepAlive = std::move(keepAlive);
