@@ -1,10 +1,14 @@
 #include "foundation/match_key.hpp"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <boost/date_time/posix_time/posix_time_io.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/lexical_cast.hpp>
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <locale>
 #include <string>
 
 using boost::posix_time::ptime;
@@ -51,4 +55,58 @@ TEST(MatchKey, DifferentTextsGiveDifferentKeys)
 TEST(MatchKey, PartsFollowArgumentOrder)
 {
     EXPECT_EQ(matchKey(march4th, std::u16string(u"anna")), "2021-Mar-04 10:22:33::anna");
+}
+
+// The key's texts of numbers and times are what boost::lexical_cast writes,
+// though they are not written through it under the classic locale.
+TEST(MatchKey, NumbersAndTimesReadAsLexicalCastWritesThem)
+{
+    using boost::gregorian::date;
+    using boost::posix_time::time_duration;
+    ptime const times[] = {
+        ptime(),
+        ptime(boost::posix_time::neg_infin),
+        ptime(boost::posix_time::pos_infin),
+        ptime(date(2021, 3, 4)),
+        march4th,
+        march4th + boost::posix_time::microseconds(1),
+        march4th + boost::posix_time::microseconds(999999),
+        march4th + boost::posix_time::milliseconds(500),
+        ptime(date(1400, 1, 1), time_duration(0, 0, 0)),
+        ptime(date(9999, 12, 31), time_duration(23, 59, 59) + boost::posix_time::microseconds(999999)),
+        ptime(date(2000, 2, 29), time_duration(7, 5, 9)),
+        ptime(date(2024, 11, 30), time_duration(12, 0, 1)),
+    };
+    for (ptime const& time : times)
+        EXPECT_EQ(matchKey(time), boost::lexical_cast<std::string>(time));
+    for (int const number : {0, 7, -3, 1234567, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(matchKey(number), boost::lexical_cast<std::string>(number));
+}
+
+namespace {
+
+// Groups digits by threes with an apostrophe.
+struct GroupingPunctuation : std::numpunct<char> {
+    char do_thousands_sep() const override { return '\''; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Sets a global locale for one test and puts the previous one back.
+class GlobalLocaleScope {
+public:
+    explicit GlobalLocaleScope(std::locale const& locale) : previous_(std::locale::global(locale)) {}
+    ~GlobalLocaleScope() { std::locale::global(previous_); }
+
+private:
+    std::locale previous_;
+};
+
+} // namespace
+
+TEST(MatchKey, FollowsAGlobalLocaleThatGroupsDigits)
+{
+    GlobalLocaleScope const scope(std::locale(std::locale::classic(), new GroupingPunctuation));
+    EXPECT_EQ(matchKey(1234567, std::u16string(u"k"), march4th),
+              boost::lexical_cast<std::string>(1234567) + "::k::" + boost::lexical_cast<std::string>(march4th));
+    EXPECT_EQ(matchKey(1234567).substr(0, 5), "1'234");
 }

@@ -37,7 +37,13 @@ void appendUtf8(std::string& out, std::uint32_t cp)
 std::string to_string(std::u16string const& text)
 {
     std::string out;
-    out.reserve(text.size());
+    append_string(out, text);
+    return out;
+}
+
+void append_string(std::string& out, std::u16string const& text)
+{
+    out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::uint32_t unit = text[i];
         if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
@@ -47,7 +53,6 @@ std::string to_string(std::u16string const& text)
             appendUtf8(out, unit); // lone surrogates included
         }
     }
-    return out;
 }
 
 std::u16string to_ustring(std::string const& text)

@@ -15,6 +15,8 @@ public:
 // (the generalised UTF-8 of WTF-8), so every code unit sequence converts, the
 // conversion is injective and to_ustring gives the input back.
 std::string to_string(std::u16string const& text);
+// The same conversion, appended to out.
+void append_string(std::string& out, std::u16string const& text);
 
 // UTF-8 (with lone surrogates as above) to UTF-16. Throws ConversionError for
 // malformed bytes: bad lead or continuation bytes, truncated or overlong
