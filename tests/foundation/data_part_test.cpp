@@ -7,6 +7,7 @@
 #include <kb/i18n.hpp>
 #include <kz/core/io/xml_parser.hpp>
 #include <kz/core/model.hpp>
+#include <opc/PackageError.hpp>
 #include <opc/model/Package.hpp>
 #include <opc/zippackage/ZipPhysicalPackage.hpp>
 #include <vorda/datamodel/datamodel.hpp>
@@ -117,6 +118,21 @@ TEST_F(DataPartTest, ReaderErrorsPassThrough)
 {
     std::vector<opc::model::Part> const parts = dataPart("<kz:model xmlns:kz=\"urn:kz:core:xml:1\">");
     EXPECT_THROW(readDataModel(comparisons::opc::PartRange(parts)), kz::core::io::XmlParseError);
+}
+
+// A part found damaged only while it is read (the package opened) names its package file, so that
+// the bad one of two or three packages can be told.
+TEST_F(DataPartTest, DamageFoundWhileReadingNamesThePackageFile)
+{
+    std::string const path = dir.file("damaged.zip");
+    writeDataPackage(path, toXml(RequirementSetSpec{}));
+    patchEntryCrc(path, "vordastore/data.xml", 0x12345678);
+    opc::model::Package package(opc::zippackage::ZipPhysicalPackage(kb::i18n::to_ustring(path), true));
+    package.open(opc::model::OpenMode::Read);
+    std::vector<opc::model::Part> const parts{package.getPart(kDataPartOpcName)};
+    EXPECT_THAT([&] { readDataModel(comparisons::opc::PartRange(parts)); },
+                ::testing::ThrowsMessage<opc::PackageError>(HasSubstr(
+                    "CRC mismatch in part: \"/vordastore/data.xml\" in package \"" + path + "\"")));
 }
 
 TEST_F(DataPartTest, FillsOnlyEmptyTypeNamesFromValidLinkTypes)

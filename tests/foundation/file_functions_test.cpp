@@ -147,6 +147,20 @@ TEST_F(FileFunctionsTest, RefusedDataLeavesWhatWasReadInTheModel)
     EXPECT_EQ(model->getTopLevelElements().size(), 2u);
 }
 
+TEST_F(FileFunctionsTest, APathHoldingANulNamesNoFile)
+{
+    // The part before the NUL names a good package; the path as a whole names none.
+    std::u16string const good = kb::i18n::to_ustring(path(requirementXml));
+    ASSERT_TRUE(isRequirementSetFile(kb::filesystem::path(good)));
+    for (std::u16string const& withNul : {good + u'\0', good + u'\0' + u"x.vordax"}) {
+        EXPECT_FALSE(isRequirementSetFile(kb::filesystem::path(withNul)));
+        EXPECT_FALSE(isLinkSetFile(kb::filesystem::path(withNul)));
+        kz::core::Model const model = newModel();
+        EXPECT_FALSE(getRootElement(model, withNul));
+        EXPECT_EQ(model->getElementCount(), 0u);
+    }
+}
+
 TEST_F(FileFunctionsTest, FaultyPackagesAnswerFalseAndEmpty)
 {
     for (PackageFault const fault : allPackageFaults()) {

@@ -198,6 +198,11 @@ TYPED_TEST(OPCComparatorTest, UnopenablePackageNamesTheHighestBadSideAndItsPath)
     EXPECT_THAT(firstAndLast, HasSubstr("side " + std::to_string(N - 1)));
     EXPECT_THAT(firstAndLast, HasSubstr("\"" + notZip + "\""));
 
+    // A NUL would cut the message short; the path before it names a good package.
+    paths[N - 1] = good[N - 1] + u'\0' + u"\n";
+    EXPECT_THAT(openError(paths), HasSubstr("side " + std::to_string(N - 1) + " (\"" + kb::i18n::to_string(good[N - 1]) +
+                                            "\\x00\\x0A\"): the package path holds a NUL character"));
+
     EXPECT_TRUE(log.offered.empty());
     EXPECT_EQ(log.compareCalls, 0);
 }

@@ -30,6 +30,14 @@ TEST(Filesystem, ExistsTellsPresentFromMissing)
     EXPECT_FALSE(kb::filesystem::exists(kb::filesystem::path(u"/no/such/dir/\u00e4.vordax")));
 }
 
+TEST(Filesystem, APathHoldingANulNamesNoFile)
+{
+    // The part before the NUL exists; the path as a whole names nothing.
+    EXPECT_TRUE(kb::filesystem::exists(kb::filesystem::path(u"/tmp")));
+    EXPECT_FALSE(kb::filesystem::exists(kb::filesystem::path(std::u16string(u"/tmp\0/x", 7))));
+    EXPECT_FALSE(kb::filesystem::exists(kb::filesystem::path(std::u16string(u"/tmp\0", 5))));
+}
+
 TEST(Exception, CarriesMessageArgumentsAndStableId)
 {
     using Error = foundation::core::except::Exception<SampleMessage, std::runtime_error, void>;

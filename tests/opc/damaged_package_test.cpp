@@ -1,4 +1,5 @@
-// Damaged files and zip bombs: each is an exception naming what went wrong, never content.
+// Damaged files and zip bombs: each is an exception naming what went wrong, the item and the
+// package file, never content.
 #include "opc_test_support.hpp"
 
 #include "support/opc_package_writer.hpp"
@@ -41,6 +42,8 @@ class DamagedPackages : public testing::Test {
 protected:
     vorda::testing::TempDir dir;
     std::string const path = dir.file("p.zip");
+    // How a fault found while a part is read names the package, which opened without complaint.
+    std::string const inThePackage = " in package \"" + path + "\"";
 };
 
 TEST_F(DamagedPackages, CrcMismatchIsAnErrorNamingThePart)
@@ -51,7 +54,8 @@ TEST_F(DamagedPackages, CrcMismatchIsAnErrorNamingThePart)
         vorda::testing::patchEntryCrc(path, "vordastore/data.xml", 0x12345678);
         opc::model::Part const part = dataPart(path);
         EXPECT_THAT([&] { readPart(part); },
-                    ThrowsMessage<opc::PackageError>(HasSubstr("CRC mismatch in part: \"/vordastore/data.xml\"")));
+                    ThrowsMessage<opc::PackageError>(
+                        HasSubstr("CRC mismatch in part: \"/vordastore/data.xml\"" + inThePackage)));
     }
 }
 
@@ -63,7 +67,7 @@ TEST_F(DamagedPackages, SizeOtherThanDeclaredIsAnError)
             vorda::testing::writeOpcPackage(path, {{"vordastore/data.xml", randomText(20000), compress}});
             vorda::testing::patchEntrySize(path, "vordastore/data.xml", declared);
             EXPECT_THAT([&] { readPart(dataPart(path)); },
-                        ThrowsMessage<opc::PackageError>(HasSubstr("\"/vordastore/data.xml\"")));
+                        ThrowsMessage<opc::PackageError>(HasSubstr("\"/vordastore/data.xml\"" + inThePackage)));
         }
     }
 }
@@ -73,7 +77,7 @@ TEST_F(DamagedPackages, CrcMismatchInContentTypesRefusesThePackage)
     vorda::testing::writeDataPackage(path, "<a/>");
     vorda::testing::patchEntryCrc(path, "[Content_Types].xml", 0);
     EXPECT_THAT([&] { openPackage(path); },
-                ThrowsMessage<opc::PackageError>(HasSubstr("CRC mismatch in part: \"[Content_Types].xml\"")));
+                ThrowsMessage<opc::PackageError>(HasSubstr("CRC mismatch in part: \"[Content_Types].xml\"" + inThePackage)));
 }
 
 TEST_F(DamagedPackages, CorruptCompressedDataIsAnError)
@@ -86,7 +90,8 @@ TEST_F(DamagedPackages, CorruptCompressedDataIsAnError)
         file.write("\x00\xFF\x00\xFF\x00\xFF\x00\xFF", 8);
     }
     opc::model::Part const part = dataPart(path);
-    EXPECT_THAT([&] { readPart(part); }, ThrowsMessage<opc::PackageError>(HasSubstr("\"/vordastore/data.xml\"")));
+    EXPECT_THAT([&] { readPart(part); },
+                ThrowsMessage<opc::PackageError>(HasSubstr("\"/vordastore/data.xml\"" + inThePackage)));
 }
 
 TEST_F(DamagedPackages, InflationBeyondOneHundredTimesIsRefused)
@@ -95,7 +100,8 @@ TEST_F(DamagedPackages, InflationBeyondOneHundredTimesIsRefused)
     opc::model::Part const part = dataPart(path);
     EXPECT_THAT([&] { readPart(part); },
                 ThrowsMessage<opc::PackageError>(HasSubstr(
-                    "part inflates beyond the limit of 100 times its compressed bytes: \"/vordastore/data.xml\"")));
+                    "part inflates beyond the limit of 100 times its compressed bytes: \"/vordastore/data.xml\"" +
+                    inThePackage)));
 
     // The read stops well before the whole bomb is inflated, and a stream stays failed.
     opc::InputStreamPtr stream = part.getInputStream();
@@ -103,7 +109,8 @@ TEST_F(DamagedPackages, InflationBeyondOneHundredTimesIsRefused)
     std::size_t inflated = 0;
     EXPECT_THROW(while (std::size_t count = stream->read(buffer, sizeof buffer)) inflated += count, opc::PackageError);
     EXPECT_LT(inflated, 1u << 20);
-    EXPECT_THROW(stream->read(buffer, sizeof buffer), opc::PackageError);
+    EXPECT_THAT([&] { stream->read(buffer, sizeof buffer); },
+                ThrowsMessage<opc::PackageError>(HasSubstr("\"/vordastore/data.xml\"" + inThePackage)));
 }
 
 TEST_F(DamagedPackages, OrdinaryRatiosAndHighRatiosUnderTheGraceSizeAreRead)
@@ -141,7 +148,8 @@ TEST_F(DamagedPackages, InflationBeyondTheAbsoluteLimitIsRefused)
         opc::model::Part const part = dataPart(path, limits);
         EXPECT_THAT([&] { readPart(part); },
                     ThrowsMessage<opc::PackageError>(
-                        HasSubstr("part inflates beyond the limit of 50000 bytes: \"/vordastore/data.xml\"")));
+                        HasSubstr("part inflates beyond the limit of 50000 bytes: \"/vordastore/data.xml\"" +
+                                  inThePackage)));
     }
 }
 
@@ -177,6 +185,17 @@ TEST_F(DamagedPackages, FilesThatAreNoReadableZipDoNotOpen)
                     ThrowsMessage<opc::PackageError>(HasSubstr(c.message)));
         EXPECT_FALSE(package.isOpen());
     }
+}
+
+TEST_F(DamagedPackages, APathHoldingANulOpensNoFile)
+{
+    // The file named by the part before the NUL is a good package; the path names none.
+    vorda::testing::writeDataPackage(path, "<a/>");
+    opc::model::Package package(opc::zippackage::ZipPhysicalPackage(kb::i18n::to_ustring(path + '\0' + "x"), true));
+    EXPECT_THAT([&] { package.open(opc::model::OpenMode::Read); },
+                ThrowsMessage<opc::PackageError>(
+                    HasSubstr("the package path holds a NUL character, which no file name can: \"" + path + "\\x00x\"")));
+    EXPECT_FALSE(package.isOpen());
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST_F(PackageReading, LooksPartsUpIgnoringAsciiCaseAndKeepsTheStoredName)
     EXPECT_EQ(package.getPart(PartName(u"/VORDASTORE/DATA.XML")).getName().toString(), u"/VordaStore/Data.xml");
     EXPECT_FALSE(package.hasPart(PartName(u"/vordastore/data.xm")));
     EXPECT_THAT([&] { package.getPart(PartName(u"/missing.xml")); },
-                testing::ThrowsMessage<opc::PackageError>(HasSubstr("no part of that name: \"/missing.xml\"")));
+                testing::ThrowsMessage<opc::PackageError>(
+                    HasSubstr("no part of that name: \"/missing.xml\" in package \"" + dir.file("p.zip") + "\"")));
 }
 
 TEST_F(PackageReading, OverrideComesBeforeDefaultBothIgnoringCase)

@@ -1,4 +1,5 @@
-// Packages that break a packaging rule do not open; the message names the rule and the item.
+// Packages that break a packaging rule do not open; the message names the rule, the item and the
+// package file, with the control characters of names escaped.
 #include "opc_test_support.hpp"
 
 #include "support/opc_package_writer.hpp"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -49,6 +51,26 @@ std::function<void(std::string const&)> opcPackageOf(std::vector<PackageEntry> p
     return [=](std::string const& path) { vorda::testing::writeOpcPackage(path, parts); };
 }
 
+// A package whose items are given the names the zip writer refuses (control characters), by
+// renaming items written under names of the same length.
+std::function<void(std::string const&)> opcPackageRenamed(std::vector<PackageEntry> parts,
+                                                          std::vector<std::string> newNames, bool encrypt = false)
+{
+    return [=](std::string const& path) {
+        vorda::testing::writeOpcPackage(path, parts);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            vorda::testing::renameEntry(path, parts[i].name, newNames[i]);
+            if (encrypt)
+                vorda::testing::markEntryEncrypted(path, newNames[i]);
+        }
+    };
+}
+
+bool hasControlCharacter(std::string const& message)
+{
+    return std::any_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 struct FaultyPackage {
     char const* label;
     std::function<void(std::string const&)> write;
@@ -67,7 +89,9 @@ TEST_P(PackageRules, RefusesWithRuleAndItem)
 
     opc::model::Package package(opc::zippackage::ZipPhysicalPackage(kb::i18n::to_ustring(path), true));
     EXPECT_THAT([&] { package.open(opc::model::OpenMode::Read); },
-                testing::ThrowsMessage<opc::PackageError>(HasSubstr(GetParam().message)));
+                testing::ThrowsMessage<opc::PackageError>(testing::AllOf(
+                    HasSubstr(GetParam().message), HasSubstr("\"" + path + "\""),
+                    testing::Not(testing::Truly(hasControlCharacter)))));
     EXPECT_FALSE(package.isOpen());
     EXPECT_TRUE(package.getParts().empty());
 }
@@ -150,7 +174,29 @@ std::vector<FaultyPackage> const kFaultyPackages = {
          vorda::testing::writeOpcPackage(p, {{"a.xml", "<a/>"}, {"b.xml", "<b/>"}});
          vorda::testing::renameEntry(p, "b.xml", "a.xml");
      },
-     "package has two items with one name"},
+     "package has two items with one name: \"a.xml\" in package"},
+    // Names with control characters, which must not reach a terminal raw.
+    {"SameNameTwiceWithControlCharacters",
+     opcPackageRenamed({{"a12345.xml", "<a/>"}, {"b12345.xml", "<b/>"}}, {"a\n\x1B[2J.xml", "a\n\x1B[2J.xml"}),
+     "package has two items with one name: \"a\\x0A\\x1B[2J.xml\""},
+    {"ItemNameWithControlCharacters", opcPackageRenamed({{"a.xml-ok-1234567", "<a/>"}}, {"a.xml\nok: \x1B[2J\xC2\x9B"}),
+     "part name has a character that is not allowed: \"/a.xml\\x0Aok: \\x1B[2J\\xC2\\x9B\""},
+    {"EquivalentNamesWithControlCharacters",
+     opcPackageRenamed({{"A1.xml", "<a/>"}, {"a2.xml", "<b/>"}}, {"A\x1B.xml", "a\x1B.xml"}),
+     "two items with equivalent names: \"A\\x1B.xml\" and \"a\\x1B.xml\""},
+    {"EncryptedItemWithControlCharacters", opcPackageRenamed({{"secret1.xml", "<a/>"}}, {"secret\x1B.xml"}, true),
+     "item is encrypted: \"secret\\x1B.xml\""},
+    {"ExtensionWithControlCharacters",
+     packageOf(types("<Default Extension=\"b&#10;\x1B\" ContentType=\"a/b\"/><Default Extension=\"b&#10;\x1B\" "
+                     "ContentType=\"a/c\"/>"),
+               {{"a.b", "x"}}),
+     "two Default content types for one extension: \"b\\x0A\\x1B\""},
+    {"OverridePartNameWithControlCharacters",
+     packageOf(types(kXmlDefault + "<Override PartName=\"/a&#10;b\" ContentType=\"a/b\"/>"), {{"a.xml", "<a/>"}}),
+     "part name has a character that is not allowed: \"/a\\x0Ab\""},
+    {"ElementNameWithControlCharacters",
+     packageOf(types(kXmlDefault + "<Fallback\xC2\x9B/><Fall\xFF/>"), {{"a.xml", "<a/>"}}),
+     "[Content_Types].xml has an unexpected element: \"Fallback\\xC2\\x9B\""},
     {"NamesEqualUnderCaseFolding", opcPackageOf({{"Word/Document.xml", "<a/>"}, {"word/DOCUMENT.XML", "<b/>"}}),
      "two items with equivalent names: \"Word/Document.xml\" and \"word/DOCUMENT.XML\""},
     {"NamesEqualWithBackslash", opcPackageOf({{"word/document.xml", "<a/>"}, {"word\\document.xml", "<b/>"}}),

@@ -3,6 +3,7 @@
 #include "comparisons/graph/detail/list_graph_transfer.hpp"
 
 #include <kb/i18n.hpp>
+#include <kb/printable.hpp>
 #include <opc/model/Package.hpp>
 #include <opc/model/Part.hpp>
 #include <opc/zippackage/ZipPhysicalPackage.hpp>
@@ -28,7 +29,7 @@ std::vector<Part> readParts(std::size_t side, std::u16string const& path)
         return package.getParts();
     } catch (std::exception const& error) {
         throw std::runtime_error("cannot open the package of side " + std::to_string(side) + " (\"" +
-                                 kb::i18n::to_string(path) + "\"): " + error.what());
+                                 kb::printable(kb::i18n::to_string(path)) + "\"): " + error.what());
     }
 }
 

@@ -42,7 +42,7 @@ std::string native(path const& p);
 
 // True when something exists at the path. Throws std::filesystem::filesystem_error
 // when the file system cannot tell (a permission error, say); a missing entry
-// is false, not an error.
+// is false, not an error, and so is a path holding a NUL, which names no file.
 bool exists(path const& p);
 
 } // namespace kb::filesystem

@@ -6,17 +6,30 @@
 namespace opc {
 
 // Every refusal of this layer: a package that does not open, a part name that
-// breaks the grammar, a part that cannot be read. The message names the rule
-// and the item it was found on.
+// breaks the grammar, a part that cannot be read. The message names the rule,
+// the item it was found on and, once the refusal has reached the package, the
+// package file. Names and paths are quoted with their control characters
+// escaped (kb::printable), so that no message carries a forged line.
 class PackageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A rule that quotes its items itself (escaped).
+    explicit PackageError(std::string const& message);
 
-    // "<rule>: "<item>"", the form every message of this layer takes.
-    PackageError(std::string const& rule, std::string const& item)
-        : std::runtime_error(rule + ": \"" + item + "\"")
-    {
-    }
+    // "<rule>: "<item>"", the form most messages of this layer take.
+    PackageError(std::string const& rule, std::string const& item);
+
+    // A refusal of the package file as a whole: "<rule>: "<path>"".
+    static PackageError ofPackageFile(std::string const& rule, std::string const& path);
+
+    // This refusal as found in the package file at path: the message gains
+    // " in package "<path>"", unless it names its package file already.
+    PackageError inPackage(std::string const& path) const;
+
+private:
+    struct NamingPackageFile {};
+    PackageError(std::string const& message, NamingPackageFile);
+
+    bool namesPackageFile_ = false;
 };
 
 } // namespace opc

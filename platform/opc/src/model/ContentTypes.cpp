@@ -5,6 +5,7 @@
 #include "opc/PackageError.hpp"
 
 #include <kb/i18n.hpp>
+#include <kb/printable.hpp>
 
 #include <pugixml.hpp>
 
@@ -36,8 +37,8 @@ std::string attributeText(pugi::xml_attribute attribute)
 {
     std::optional<std::string> text = expandXmlReferences(attribute.value());
     if (!text)
-        throw PackageError(std::string("[Content_Types].xml has a reference that is not allowed in attribute ") +
-                               attribute.name(),
+        throw PackageError("[Content_Types].xml has a reference that is not allowed in attribute " +
+                               kb::printable(attribute.name()),
                            kItem);
     return std::move(*text);
 }

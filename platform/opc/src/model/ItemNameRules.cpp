@@ -1,10 +1,10 @@
 #include "model/ItemNameRules.hpp"
 
 #include "model/AsciiCase.hpp"
-#include "model/PrintableName.hpp"
 #include "opc/PackageError.hpp"
 
 #include <kb/i18n.hpp>
+#include <kb/printable.hpp>
 
 #include <algorithm>
 #include <unordered_map>
@@ -20,8 +20,8 @@ void checkNoEquivalentItemNames(std::vector<std::string> const& itemNames)
         std::replace(key.begin(), key.end(), '\\', '/');
         auto const [found, inserted] = firstByKey.emplace(std::move(key), &name);
         if (!inserted)
-            throw PackageError("two items with equivalent names: \"" + printableName(*found->second) + "\" and \"" +
-                               printableName(name) + "\"");
+            throw PackageError("two items with equivalent names: \"" + kb::printable(*found->second) + "\" and \"" +
+                               kb::printable(name) + "\"");
     }
 }
 

@@ -12,11 +12,18 @@ Package::Package(zippackage::ZipPhysicalPackage physical) : physical_(std::move(
 
 void Package::open(OpenMode mode)
 {
+    std::string const path = kb::i18n::to_string(physical_.getPath());
     if (mode != OpenMode::Read)
-        throw PackageError("packages open only for reading, not in mode", std::to_string(static_cast<int>(mode)));
+        throw PackageError("packages open only for reading, not in mode", std::to_string(static_cast<int>(mode)))
+            .inPackage(path);
     if (open_)
         return;
-    std::vector<Part> parts = readPackageParts(physical_.openArchive(), kb::i18n::to_string(physical_.getPath()));
+    std::vector<Part> parts;
+    try {
+        parts = readPackageParts(physical_.openArchive(), path);
+    } catch (PackageError const& error) {
+        throw error.inPackage(path);
+    }
     std::unordered_map<PartName, std::size_t> indexByName;
     for (std::size_t i = 0; i < parts.size(); ++i)
         indexByName.emplace(parts[i].getName(), i);
@@ -31,7 +38,8 @@ Part const& Package::getPart(PartName const& name) const
 {
     auto const found = indexByName_.find(name);
     if (found == indexByName_.end())
-        throw PackageError("package has no part of that name", kb::i18n::to_string(name.toString()));
+        throw PackageError("package has no part of that name", kb::i18n::to_string(name.toString()))
+            .inPackage(kb::i18n::to_string(physical_.getPath()));
     return parts_[found->second];
 }
 

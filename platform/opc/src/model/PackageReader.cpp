@@ -3,7 +3,6 @@
 #include "model/AsciiCase.hpp"
 #include "model/ContentTypes.hpp"
 #include "model/ItemNameRules.hpp"
-#include "model/PrintableName.hpp"
 #include "opc/PackageError.hpp"
 #include "zippackage/ZipArchive.hpp"
 
@@ -45,7 +44,7 @@ PartName partNameOf(std::string const& itemName)
     try {
         text = kb::i18n::to_ustring(itemName);
     } catch (kb::i18n::ConversionError const&) {
-        throw PackageError("part name has a character that is not allowed", printableName(itemName));
+        throw PackageError("part name has a character that is not allowed", itemName);
     }
     return PartName(u"/" + text);
 }
@@ -57,13 +56,14 @@ std::vector<Part> readPackageParts(std::shared_ptr<zippackage::ZipArchive const>
 {
     std::uint64_t const itemCount = archive->itemCount();
     if (itemCount > kMaxPackageItems)
-        throw PackageError("package has more than " + std::to_string(kMaxPackageItems) + " items", packagePath);
+        throw PackageError::ofPackageFile("package has more than " + std::to_string(kMaxPackageItems) + " items",
+                                          packagePath);
 
     std::vector<Item> items;
     for (std::uint64_t index = 0; index < itemCount; ++index) {
         zippackage::ZipItemInfo info = archive->item(index);
         if (info.encrypted)
-            throw PackageError("item is encrypted", printableName(info.name));
+            throw PackageError("item is encrypted", info.name);
         if (!isDirectoryEntry(info))
             items.push_back({index, std::move(info.name)});
     }
@@ -77,7 +77,7 @@ std::vector<Part> readPackageParts(std::shared_ptr<zippackage::ZipArchive const>
         return foldAsciiCase(item.name) == kContentTypesItem;
     });
     if (contentTypesItem == items.end())
-        throw PackageError("package has no [Content_Types].xml item", packagePath);
+        throw PackageError::ofPackageFile("package has no [Content_Types].xml item", packagePath);
 
     std::vector<std::uint64_t> partIndexes;
     std::vector<PartName> partNames;

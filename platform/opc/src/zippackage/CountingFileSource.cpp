@@ -14,15 +14,19 @@ namespace opc::zippackage {
 
 CountingFileSource::CountingFileSource(std::string const& path)
 {
+    // The C string of such a path would name the file before the NUL.
+    if (path.find('\0') != std::string::npos)
+        throw PackageError::ofPackageFile("the package path holds a NUL character, which no file name can", path);
     // Non-blocking, so that a named pipe is refused below instead of waiting
     // for a writer; reads of a regular file are not affected by the flag.
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
-        throw PackageError(std::string("cannot open the package file (") + std::strerror(errno) + ")", path);
+        throw PackageError::ofPackageFile(std::string("cannot open the package file (") + std::strerror(errno) + ")",
+                                          path);
     struct stat status {};
     if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd_);
-        throw PackageError("the package path is not a regular file", path);
+        throw PackageError::ofPackageFile("the package path is not a regular file", path);
     }
     size_ = static_cast<std::uint64_t>(status.st_size);
     zip_error_init(&error_);
@@ -38,7 +42,7 @@ zip_source_t* CountingFileSource::makeZipSource()
 {
     zip_source_t* source = zip_source_function_create(&CountingFileSource::callback, this, &error_);
     if (!source)
-        throw PackageError("cannot read the package file", zip_error_strerror(&error_));
+        throw PackageError(std::string("cannot read the package file (") + zip_error_strerror(&error_) + ")");
     return source;
 }
 

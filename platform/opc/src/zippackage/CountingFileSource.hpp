@@ -13,7 +13,8 @@ namespace opc::zippackage {
 // not against the sizes the archive declares.
 class CountingFileSource {
 public:
-    // Opens path for reading; throws PackageError when it cannot.
+    // Opens path for reading; throws PackageError when it cannot, or when
+    // the path holds a NUL character.
     explicit CountingFileSource(std::string const& path);
     ~CountingFileSource();
     CountingFileSource(CountingFileSource const&) = delete;

@@ -34,12 +34,13 @@ public:
     ZipItemInfo item(std::uint64_t index) const;
 
     // A stream over the item's inflated bytes under the archive's read limits;
-    // label names the item in error messages.
+    // label names the item in error messages, which name the archive's file too.
     InputStreamPtr openItem(std::uint64_t index, std::string label) const;
 
     // Bytes read from the file so far, by every reader of the archive.
     std::uint64_t fileBytesRead() const { return file_.bytesRead(); }
     ReadLimits const& limits() const { return limits_; }
+    std::string const& path() const { return path_; }
 
 private:
     struct Discard {

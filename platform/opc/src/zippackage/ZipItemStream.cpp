@@ -16,7 +16,7 @@ ZipItemStream::~ZipItemStream() { zip_fclose(file_); }
 std::size_t ZipItemStream::read(char* buffer, std::size_t size)
 {
     if (failure_)
-        throw PackageError(*failure_);
+        throw *failure_;
     if (ended_ || size == 0)
         return 0;
     std::uint64_t const fileBytesBefore = archive_->fileBytesRead();
@@ -44,9 +44,8 @@ std::size_t ZipItemStream::read(char* buffer, std::size_t size)
 
 void ZipItemStream::fail(std::string const& rule)
 {
-    PackageError error(rule, label_);
-    failure_ = error.what();
-    throw error;
+    failure_ = PackageError(rule, label_).inPackage(archive_->path());
+    throw *failure_;
 }
 
 void ZipItemStream::checkLimits()

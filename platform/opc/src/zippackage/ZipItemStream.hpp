@@ -1,6 +1,7 @@
 #pragma once
 
 #include "opc/InputStream.hpp"
+#include "opc/PackageError.hpp"
 
 #include <zip.h>
 
@@ -29,7 +30,8 @@ public:
     std::size_t read(char* buffer, std::size_t size) override;
 
 private:
-    // Throws, and keeps throwing on every later read: no bytes past a fault.
+    // Throws, naming the rule, the item and the package file, and keeps
+    // throwing on every later read: no bytes past a fault.
     [[noreturn]] void fail(std::string const& rule);
     void checkLimits();
 
@@ -40,7 +42,7 @@ private:
     std::uint64_t inflated_ = 0;
     std::uint64_t compressed_ = 0;
     bool ended_ = false;
-    std::optional<std::string> failure_;
+    std::optional<PackageError> failure_;
 };
 
 } // namespace opc::zippackage

@@ -20,8 +20,8 @@ public:
 
     // Reads the package's items and content types. A package that breaks a
     // packaging rule, or whose storage cannot be read, throws PackageError
-    // naming the rule and the item, and stays not open. Opening an open
-    // package does nothing.
+    // naming the rule, the item and the package file, and stays not open.
+    // Opening an open package does nothing.
     void open(OpenMode mode);
     bool isOpen() const { return open_; }
 

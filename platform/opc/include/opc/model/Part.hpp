@@ -21,7 +21,8 @@ public:
     std::string const& getContentType() const { return contentType_; }
 
     // A fresh stream over the part's bytes, from the first byte; throws
-    // PackageError when the item cannot be opened.
+    // PackageError when the item cannot be opened. Its errors, and those of
+    // the stream, name the package file the part is in.
     InputStreamPtr getInputStream() const;
 
 private:
