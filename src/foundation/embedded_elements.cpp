@@ -29,9 +29,14 @@ bool hasEmbeddedModelElement(boost::optional<Node> const& node)
 
 kz::core::ModelElement fetchEmbeddedModelElement(boost::optional<Node> const& node)
 {
+    // One message for both cases, whatever text the standard library's own
+    // map::at would give.
     if (!node)
         throw std::out_of_range("_Map_base::at");
-    return boost::any_cast<kz::core::ModelElement>(node->properties.at(embeddedElementKey()));
+    auto const entry = node->properties.find(embeddedElementKey());
+    if (entry == node->properties.end())
+        throw std::out_of_range("_Map_base::at");
+    return boost::any_cast<kz::core::ModelElement>(entry->second);
 }
 
 void attachEmbeddedModelElement(boost::optional<Node>& node, kz::core::ModelElement element)

@@ -15,6 +15,7 @@
 
 #include <boost/any.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -107,7 +108,8 @@ TEST(EmbeddedElements, NodesWithoutAnElement)
     for (auto const& node : cases) {
         EXPECT_FALSE(hasEmbeddedModelElement(node));
         EXPECT_EQ(recognisedAs(node, kz::core::ModelElement()), "");
-        EXPECT_THROW(fetchEmbeddedModelElement(node), std::out_of_range);
+        EXPECT_THAT([&] { fetchEmbeddedModelElement(node); },
+                    testing::ThrowsMessage<std::out_of_range>(testing::StrEq("_Map_base::at")));
     }
 }
 
