@@ -9,6 +9,8 @@
 //   VertexHash, VertexEqual   hash and equality of the element-to-vertex map
 //   Parents                   which nodes own elements of the family (parent_access.hpp,
 //                             link_end_family.hpp): isParentNode(node), childrenOfNode(node)
+//   identity                  whether same-key elements of one side are twins (objects) or
+//                             one element (values), see ElementIdentity
 //   Matching                  how the children of the sides form tuples (element_matching.hpp)
 //   equalityTest()            false for two elements of a vertex marks it modified
 //   nodeMaker()               the node of one element
@@ -16,6 +18,8 @@
 //   ParameterComparator<N>    the vertices' parameter comparator, or NoParameterComparator
 //
 // ElementFamilyDefaults gives the members that most families share.
+
+#include "foundation/typed_edit_graph.hpp"
 
 #include "comparisons/core/node.hpp"
 #include "comparisons/core/stateful_edit.hpp"
@@ -39,6 +43,9 @@ struct ElementFamilyDefaults {
     // By element identity, under the optional-element hash.
     using VertexHash = std::hash<boost::optional<T>>;
     using VertexEqual = std::equal_to<boost::optional<T>>;
+
+    // Model elements: same-key elements of one side are twins.
+    static constexpr ElementIdentity identity = ElementIdentity::Object;
 };
 
 // The family's elements hang directly below the owner.

@@ -14,13 +14,14 @@ namespace vorda::comparisons {
 // Elements of different sides are matched under keyOf(element): one tuple
 // per distinct key, in the iteration order of a match table reserved for the
 // children of all sides. Of two elements of one side with one key the later
-// takes the tuple; the typed graph gives the earlier one a vertex of its own.
+// takes the tuple; objects pair their earlier twins across the sides in
+// tuples of their own, values drop them (see matchByKey).
 template <auto keyOf>
 struct MatchByKey {
     template <std::size_t N, class Range>
-    static auto tuples(std::array<Range, N> const& children)
+    static auto tuples(std::array<Range, N> const& children, ElementIdentity identity)
     {
-        return matchByKey(children, keyOf, MatchTableReservation::TotalElementCount);
+        return matchByKey(children, keyOf, MatchTableReservation::TotalElementCount, identity);
     }
 };
 
@@ -29,7 +30,7 @@ struct MatchByKey {
 // element there is no tuple (a vertex must hold an element somewhere).
 struct PairByRole {
     template <std::size_t N, class Range>
-    static auto tuples(std::array<Range, N> const& children)
+    static auto tuples(std::array<Range, N> const& children, ElementIdentity)
     {
         using T = std::decay_t<decltype(*std::begin(children[0]))>;
         std::vector<ElementTuple<T, N>> tuples;

@@ -91,11 +91,11 @@ template <class Family, std::size_t N>
     for (std::size_t index = 0; index < N; ++index)
         children[index] = Family::Parents::childrenOfNode(edit.sides[index]);
 
-    auto const tuples = Family::Matching::tuples(children);
+    auto const tuples = Family::Matching::tuples(children, Family::identity);
 
     auto typed = buildTypedEditGraph<typename Family::template Edit<N>, typename Family::VertexHash,
-                                     typename Family::VertexEqual>(tuples, children,
-                                                                   element_subgraph_detail::noChildren<Element>);
+                                     typename Family::VertexEqual>(
+        tuples, children, element_subgraph_detail::noChildren<Element>, Family::identity);
     element_subgraph_detail::storeFamilyParameters<Family, N>(typed);
 
     // The node graph is made in the result's place, so the result needs no copy of it.

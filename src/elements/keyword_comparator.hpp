@@ -41,6 +41,8 @@ struct KeywordFamily : ElementFamilyDefaults<std::u16string> {
     // Texts are found by content.
     using VertexHash = OptionalHash<std::u16string, std::hash<std::u16string>>;
     using VertexEqual = std::equal_to<boost::optional<std::u16string>>;
+    // A text stands for itself: repeated on one side, it is one keyword.
+    static constexpr ElementIdentity identity = ElementIdentity::Value;
 
     using Parents = OwnedBy<std::u16string,
                             ParentAccess<vorda::datamodel::Link, &vorda::datamodel::LinkImpl::hasKeywords,

@@ -18,6 +18,7 @@
 #include <boost/range/distance.hpp>
 #include <boost/range/iterator_range.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -44,13 +45,43 @@ enum class MatchTableReservation {
     TotalElementCount, // reserved for the elements of all sides (each range is walked once more)
 };
 
+// What two elements of one side with one key are.
+enum class ElementIdentity {
+    // Objects (model elements): same-key elements of one side are twins, each
+    // an element of its own, and an element object takes one place on its side.
+    Object,
+    // Values that stand for themselves (keyword texts): equal elements of one
+    // side are one element, at the place of its last occurrence.
+    Value,
+};
+
+namespace typed_graph_detail {
+
+template <class T, std::size_t N>
+std::size_t longestList(std::array<std::vector<T>, N> const& lists)
+{
+    std::size_t longest = 0;
+    for (std::vector<T> const& list : lists)
+        longest = std::max(longest, list.size());
+    return longest;
+}
+
+} // namespace typed_graph_detail
+
 // Matches the elements of the sides (sides[i]: a range of side i's elements)
 // by keyOf(element): one tuple per distinct key, in the iteration order of
 // the match table, a std::unordered_map with the key type's standard hash.
 // Sides are read in side order, each in its range's order; a later element
-// of one side with the same key replaces the earlier one in the tuple.
+// of one side with the same key takes the earlier one's slot in the tuple.
+// For ElementIdentity::Object the earlier ones (twins) are kept: the k-th
+// earlier twin of each side forms a tuple with the k-th earlier twin of the
+// other sides under that key, a twin without partners a tuple of its own.
+// These tuples follow the ordinary ones, by key in the table's iteration
+// order, then by k; without twins the result is the ordinary tuples alone.
+// For ElementIdentity::Value the earlier ones are dropped.
 template <std::size_t N, class Range, class KeyOf>
-auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTableReservation reservation)
+auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTableReservation reservation,
+                ElementIdentity identity = ElementIdentity::Object)
 {
     using T = std::decay_t<decltype(*std::begin(sides[0]))>;
     using Key = std::decay_t<std::invoke_result_t<KeyOf const&, T const&>>;
@@ -63,29 +94,84 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
             total += static_cast<std::size_t>(boost::distance(side));
         table.reserve(total);
     }
+    // Per key that has twins, each side's earlier twins in their order. It is
+    // keyed by the table's own key object, which stays in place while the
+    // table grows.
+    std::unordered_map<Key const*, std::array<std::vector<T>, N>> earlierTwins;
     for (std::size_t index = 0; index < N; ++index) {
         ::comparisons::Side const side = ::comparisons::allSides<N>[index];
-        for (T const& element : sides[index])
-            side(table[keyOf(element)]) = element;
+        for (T const& element : sides[index]) {
+            auto const entry = table.try_emplace(keyOf(element)).first;
+            boost::optional<T>& slot = side(entry->second);
+            if (slot && identity == ElementIdentity::Object)
+                earlierTwins[&entry->first][index].push_back(std::move(*slot));
+            slot = element;
+        }
     }
 
+    std::size_t twinTuples = 0;
+    for (auto const& twins : earlierTwins)
+        twinTuples += typed_graph_detail::longestList(twins.second);
     std::vector<ElementTuple<T, N>> tuples;
-    tuples.reserve(table.size());
+    tuples.reserve(table.size() + twinTuples);
     for (auto& entry : table)
         tuples.push_back(std::move(entry.second));
+    if (!earlierTwins.empty()) {
+        for (auto const& entry : table) {
+            auto const twins = earlierTwins.find(&entry.first);
+            if (twins == earlierTwins.end())
+                continue;
+            std::array<std::vector<T>, N> const& lists = twins->second;
+            for (std::size_t k = 0; k < typed_graph_detail::longestList(lists); ++k) {
+                ElementTuple<T, N> tuple;
+                for (std::size_t index = 0; index < N; ++index) {
+                    if (k < lists[index].size())
+                        tuple[index] = lists[index][k];
+                }
+                tuples.push_back(std::move(tuple));
+            }
+        }
+    }
     return tuples;
 }
 
-// Thrown by buildTypedEditGraph when an element lists one child so often
-// that the edge to it would record more sides than the comparison has. It is
-// the std::bad_alloc that the full side list would throw, with a message that
-// names the cause in the input rather than the memory.
+// Thrown by buildTypedEditGraph when an element would take a second place on
+// one side: an element has one place per side, and a second one would leave
+// a gap in its siblings' positions (or close a cycle of parents). Such input
+// can only come from proxies that resolve to an element listed already. It
+// is the std::bad_alloc that an edge's full side list would throw, with a
+// message that names the cause in the input rather than the memory.
 class RepeatedChildError : public std::bad_alloc {
 public:
+    enum class Repetition {
+        UnderOneParent, // twice among one element's children
+        AmongTopLevel,  // twice among the top-level elements
+        InTwoPlaces,    // under two parents, or at the top level and under a parent
+    };
+
+    explicit RepeatedChildError(Repetition repetition = Repetition::UnderOneParent) noexcept
+        : repetition_(repetition)
+    {
+    }
+
+    Repetition repetition() const noexcept { return repetition_; }
+
     char const* what() const noexcept override
     {
+        switch (repetition_) {
+        case Repetition::AmongTopLevel:
+            return "the same element is listed more than once among the top-level elements of one side";
+        case Repetition::InTwoPlaces:
+            return "an element is listed in two places of one side: under two parents, or at the top level "
+                   "and under a parent";
+        case Repetition::UnderOneParent:
+            break;
+        }
         return "an element lists the same child more than once among its children";
     }
+
+private:
+    Repetition repetition_;
 };
 
 namespace typed_graph_detail {
@@ -103,6 +189,16 @@ void setEditSides(std::array<T, N>& edit, std::array<T, N> const& sides)
     edit = sides;
 }
 
+template <class Graph, class Vertex>
+bool recordsSide(Graph const& graph, Vertex parent, Vertex child, ::comparisons::Side side)
+{
+    auto const existing = boost::edge(parent, child, graph);
+    if (!existing.second)
+        return false;
+    auto const& sides = graph[existing.first].sides;
+    return std::find(sides.begin(), sides.end(), side) != sides.end();
+}
+
 } // namespace typed_graph_detail
 
 // Builds the typed edit graph of the tuples:
@@ -113,13 +209,17 @@ void setEditSides(std::array<T, N>& edit, std::array<T, N> const& sides)
 //  - per vertex in vertex order and per side on which it holds an element,
 //    that element's children (childrenOf(element), a range) are related to it
 //    on that side and get their place among the children as position.
-// Elements are found again through an element-to-vertex map with Hash and
-// Equal (by default the optional-element hash and handle identity). An
-// element the walks meet that no tuple holds (the earlier of two elements of
-// one side with one key, or one the matching never saw) gets a vertex of its
-// own, holding it on that side only, appended when the walk first meets it;
-// so no element is lost and its children are walked as well. Throws
-// RepeatedChildError when an edge would record more than N sides.
+// Elements are found again through one element-to-vertex map per side, with
+// Hash and Equal (by default the optional-element hash and handle identity),
+// so a vertex found on a side always holds the element there, also when the
+// sides share element objects. An element the walks meet that no tuple holds
+// on that side (one the matching never saw) gets a vertex of its own, holding
+// it on that side only, appended when the walk first meets it; so no element
+// is lost and its children are walked as well.
+// Throws RepeatedChildError when an element meets its side a second time:
+// always under one parent; for ElementIdentity::Object also among the
+// top-level elements or in a second place of the hierarchy. For
+// ElementIdentity::Value a repeated top-level element takes its last place.
 template <class Edit,
           class Hash = std::hash<boost::optional<EditElement<Edit>>>,
           class Equal = std::equal_to<boost::optional<EditElement<Edit>>>,
@@ -128,34 +228,39 @@ template <class Edit,
 ::comparisons::EditGraph<Edit>
 buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::num_sides<Edit>()>> const& tuples,
                     std::array<Range, ::comparisons::num_sides<Edit>()> const& topLevel,
-                    ChildrenOf const& childrenOf)
+                    ChildrenOf const& childrenOf,
+                    ElementIdentity identity = ElementIdentity::Object)
 {
     constexpr std::size_t N = ::comparisons::num_sides<Edit>();
     using T = EditElement<Edit>;
     using Graph = ::comparisons::EditGraph<Edit>;
     using Vertex = ::comparisons::VertexOf<Graph>;
     using ::comparisons::Side;
+    using Repetition = RepeatedChildError::Repetition;
 
     Graph graph;
-    std::unordered_map<boost::optional<T>, Vertex, Hash, Equal> vertexOfElement;
-    vertexOfElement.max_load_factor(1.0f);
-    vertexOfElement.reserve(N * tuples.size());
+    std::array<std::unordered_map<boost::optional<T>, Vertex, Hash, Equal>, N> vertexOnSide;
+    for (auto& vertexOfElement : vertexOnSide) {
+        vertexOfElement.max_load_factor(1.0f);
+        vertexOfElement.reserve(tuples.size());
+    }
 
     for (ElementTuple<T, N> const& tuple : tuples) {
         Vertex const vertex = boost::add_vertex(graph);
         typed_graph_detail::setEditSides(graph[vertex].edit, tuple);
-        for (Side const side : ::comparisons::allSides<N>) {
-            if (side(tuple))
-                vertexOfElement.emplace(side(tuple), vertex);
+        for (std::size_t index = 0; index < N; ++index) {
+            if (tuple[index])
+                vertexOnSide[index].emplace(tuple[index], vertex);
         }
     }
 
-    auto const vertexOf = [&](T const& element, Side side) {
+    auto const vertexOf = [&](T const& element, std::size_t index) {
+        auto& vertexOfElement = vertexOnSide[index];
         auto const found = vertexOfElement.find(element);
         if (found != vertexOfElement.end())
             return found->second;
         Vertex const vertex = boost::add_vertex(graph);
-        side(graph[vertex].edit) = element; // a default edit: every other side empty, no flag
+        ::comparisons::allSides<N>[index](graph[vertex].edit) = element; // a default edit: every other side empty
         vertexOfElement.emplace(element, vertex);
         return vertex;
     };
@@ -164,7 +269,9 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
         Side const side = ::comparisons::allSides<N>[index];
         int place = 0;
         for (T const& element : topLevel[index]) {
-            auto& properties = graph[vertexOf(element, side)];
+            auto& properties = graph[vertexOf(element, index)];
+            if (side(properties.position) && identity == ElementIdentity::Object)
+                throw RepeatedChildError(Repetition::AmongTopLevel);
             side(properties.topLevel) = true;
             side(properties.position) = place++;
         }
@@ -175,17 +282,23 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
     auto const [first, last] = boost::vertices(graph);
     for (auto parentIt = first; parentIt != last; ++parentIt) {
         Vertex const parent = *parentIt;
-        for (Side const side : ::comparisons::allSides<N>) {
+        for (std::size_t index = 0; index < N; ++index) {
+            Side const side = ::comparisons::allSides<N>[index];
             boost::optional<T> const element = side(::comparisons::perSideValues(graph[parent].edit));
             if (!element)
                 continue;
             int place = 0;
             for (T const& child : childrenOf(*element)) {
-                Vertex const childVertex = vertexOf(child, side);
-                side(graph[childVertex].position) = place++;
-                auto const existing = boost::edge(parent, childVertex, graph);
-                if (existing.second && graph[existing.first].sides.size() == N)
-                    throw RepeatedChildError();
+                Vertex const childVertex = vertexOf(child, index);
+                boost::optional<int>& position = side(graph[childVertex].position);
+                // A position on this side means the child has a place here already.
+                if (position) {
+                    if (typed_graph_detail::recordsSide(graph, parent, childVertex, side))
+                        throw RepeatedChildError(Repetition::UnderOneParent);
+                    if (identity == ElementIdentity::Object)
+                        throw RepeatedChildError(Repetition::InTwoPlaces);
+                }
+                position = place++;
                 ::comparisons::relateOnSide(graph, parent, childVertex, side);
             }
         }

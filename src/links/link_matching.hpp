@@ -28,7 +28,9 @@ bool linksEqual(vorda::datamodel::Link const& a, vorda::datamodel::Link const& b
 
 // The links of each set, matched by linkKey: one tuple per key, in the match
 // table's order (the table reserved for all links of all sides). Of two links
-// of one side with one key, the later in key order takes the tuple's slot.
+// of one side with one key, the later in key order takes the tuple's slot;
+// the earlier ones are twins, paired across the sides in key order in tuples
+// after those (see matchByKey).
 template <std::size_t N>
 std::vector<ElementTuple<vorda::datamodel::Link, N>> matchLinks(std::array<vorda::datamodel::LinkSet, N> const& sets);
 

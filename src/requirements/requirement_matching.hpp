@@ -22,7 +22,9 @@ bool requirementItemsEqual(vorda::datamodel::RequirementItem const& a, vorda::da
 
 // Every requirement item contained in each set, matched by requirementItemKey:
 // one tuple per key, in the match table's order. Of two items of one side
-// with one key, the later in traversal order takes the tuple's slot.
+// with one key, the later in traversal order takes the tuple's slot; the
+// earlier ones are twins, paired across the sides in their traversal order in
+// tuples after those (see matchByKey).
 template <std::size_t N>
 std::vector<ElementTuple<vorda::datamodel::RequirementItem, N>>
 matchRequirementItems(std::array<vorda::datamodel::RequirementSet, N> const& sets);

@@ -5,7 +5,13 @@
 
 #include "vorda/comparisons/compare.hpp"
 
+#include "foundation/parameter_comparison.hpp"
+
+#include <kb/i18n.hpp>
+#include <kz/core/meta/property_serializer.hpp>
 #include <vorda/datamodel/link.hpp>
+
+#include <boost/type_erasure/any_cast.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,6 +120,137 @@ TEST(LinkSetDriver, LinksOfOneSideSharingAKeyAllKeepAVertex)
     }
     EXPECT_THAT(shapes, testing::UnorderedElementsAre(Shape{{true, true}, {1, 0}}, Shape{{true, false}, {0, none}}));
     EXPECT_FALSE(anyModified);
+}
+
+TEST(LinkSetDriver, ModifiedExactlyWhenChangeStampOrChangeTextDiffer)
+{
+    struct Case {
+        char const* name;
+        void (*change)(vt::LinkSpec&);
+        bool modified;
+    };
+    Case const cases[] = {
+        {"nothing", [](vt::LinkSpec&) {}, false},
+        {"changeStamp alone", [](vt::LinkSpec& spec) { spec.changeStamp = 8; }, true},
+        {"changeText alone", [](vt::LinkSpec& spec) { spec.changeText = "other"; }, true},
+        {"typeName, which only the rows show", [](vt::LinkSpec& spec) { spec.typeName = "other"; }, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        vt::LinkSpec base = link(1, 10, "text");
+        base.changeStamp = 7;
+        vt::LinkSpec other = base;
+        c.change(other);
+        auto const graph = compare<2>({setOf({base}), setOf({other})});
+        EXPECT_EQ(set_fixtures::summaries(graph).at(label(10)).modified, c.modified);
+    }
+}
+
+namespace {
+
+// Per row: the property's name, its value on each side as text ("-" where
+// the side has no element) and whether the sides differ.
+std::vector<std::string> rowTexts(comparisons::NodeEditGraph<2> const& graph, std::u16string const& vertexLabel)
+{
+    std::vector<std::string> texts;
+    for (auto const v : boost::make_iterator_range(boost::vertices(graph))) {
+        if (set_fixtures::labelOf(graph, v) != vertexLabel)
+            continue;
+        auto const& rows = boost::type_erasure::any_cast<vorda::comparisons::VordaParameterComparison<2> const&>(
+                               graph[v].parameters.get())
+                               .items;
+        for (auto const& row : rows) {
+            std::string text;
+            for (auto const& side : row.sides) {
+                if (!side) {
+                    text += " | -";
+                    continue;
+                }
+                if (text.empty())
+                    text = kb::i18n::to_string(side->first->getName());
+                auto const& serializer = kz::core::meta::PropertySerializerRegistry::getInstance().getPropertySerializer(
+                    side->second.getType(), "");
+                text += " | " + kb::i18n::to_string(side->second.getKindCode() == kz::core::Value::NoValue
+                                                        ? u"(none)"
+                                                        : serializer.serialize(side->second));
+            }
+            texts.push_back(text + (row.differs ? " | differs" : ""));
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(LinkSetDriver, ParameterRowsOfALinkAndOfTheSet)
+{
+    vt::LinkSpec base = link(1, 10, "old");
+    base.id = vt::testUuid(1);
+    base.changeStamp = 3;
+    base.keyTime = "2021-03-04T10:22:33";
+    base.source.id = vt::testUuid(2);
+    base.dest.id = vt::testUuid(3);
+    base.keywords = {"a", "b"};
+    vt::LinkSpec mine = base;
+    mine.changeStamp = 4;
+    mine.changeText = "new";
+    mine.typeName = "derives";
+    mine.dest.id = vt::testUuid(4);
+    vt::LinkSetSpec baseSet = setOf({base});
+    vt::LinkSetSpec mineSet = setOf({mine});
+    mineSet.displayText = "Links 2";
+
+    auto const graph = compare<2>({baseSet, mineSet});
+    std::string const u1 = vt::testUuid(1);
+    EXPECT_EQ(rowTexts(graph, label(10)), (std::vector<std::string>{
+                                              "number | 10 | 10",
+                                              "keyText | k | k",
+                                              "keyTime | 2021-03-04T10:22:33 | 2021-03-04T10:22:33",
+                                              "changeStamp | 3 | 4 | differs",
+                                              "changeText | old | new | differs",
+                                              "typeName |  | derives | differs",
+                                              "linkType | (none) | (none)",
+                                              "source | " + vt::testUuid(2) + " | " + vt::testUuid(2),
+                                              "dest | " + vt::testUuid(3) + " | " + vt::testUuid(4) + " | differs",
+                                              "comments |  | ",
+                                              "keywords | a, b | a, b",
+                                              "attributeItems |  | ",
+                                          }));
+    EXPECT_EQ(rowTexts(graph, u"Links"), (std::vector<std::string>{
+                                             "displayText | Links | Links 2 | differs",
+                                             "links | " + u1 + " | " + u1,
+                                             "linkTypes |  | ",
+                                             "attributeRegistry |  | ",
+                                         }));
+}
+
+TEST(LinkSetDriver, SetWithTwinsComparedWithItselfShowsNoDifference)
+{
+    ParsedSet<LinkSet> const one = parse(set_fixtures::linkSetWithTwins());
+    ParsedSet<LinkSet> const other = parse(set_fixtures::linkSetWithTwins());
+    auto const expectNoDifference = [](auto const& graph) {
+        EXPECT_THAT(set_fixtures::differencesFromItself(graph), testing::IsEmpty());
+        // Every element keeps a vertex: the set, 3 links with a source and a
+        // destination each, and 2 comments, 2 attribute items and 2
+        // registries, each pair with its grouping root.
+        EXPECT_EQ(boost::num_vertices(graph), 1u + 3u * 3u + 3u + 3u + 3u);
+    };
+    {
+        SCOPED_TRACE("in memory, one handle on both sides");
+        expectNoDifference(kelvxOPCComparator<2>().compareLinkSets({one.set, one.set}));
+    }
+    {
+        SCOPED_TRACE("in memory, one handle on every side");
+        expectNoDifference(kelvxOPCComparator<3>().compareLinkSets({one.set, one.set, one.set}));
+    }
+    {
+        SCOPED_TRACE("two parses");
+        expectNoDifference(kelvxOPCComparator<2>().compareLinkSets({one.set, other.set}));
+    }
+    {
+        SCOPED_TRACE("three-way, one parse given twice");
+        expectNoDifference(kelvxOPCComparator<3>().compareLinkSets({other.set, one.set, other.set}));
+    }
 }
 
 TEST(LinkSetDriver, InMemoryComparisonTakesTheSetsAsTheyAre)

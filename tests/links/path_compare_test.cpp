@@ -10,6 +10,7 @@
 
 #include <vorda/datamodel/datamodel.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -111,6 +112,13 @@ TEST_F(LinkPathCompare, TypeNamesAreFilledByPathButNotInMemory)
     EXPECT_EQ(setAndLinks(inMemory.graph), (Presence{{"Trace", "PP"},
                                                   {"1 : src :  : dst:key", "PP"},
                                                   {"2 : src : refines : dst:key", "PP"}}));
+}
+
+TEST_F(LinkPathCompare, APackageWithTwinsComparedWithItselfShowsNoDifference)
+{
+    std::u16string const path = package("twins.kelvx", toXml(set_fixtures::linkSetWithTwins()));
+    EXPECT_THAT(set_fixtures::differencesFromItself(compareKelvx(path, path).graph), testing::IsEmpty());
+    EXPECT_THAT(set_fixtures::differencesFromItself(compareKelvx(path, path, path).graph), testing::IsEmpty());
 }
 
 TEST_F(LinkPathCompare, ModelFaultsAreTheirMessagesFromTheHighestSide)

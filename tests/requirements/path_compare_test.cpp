@@ -105,6 +105,13 @@ TEST_F(RequirementPathCompare, OnePackageOnBothSidesIsLoadedTwice)
     EXPECT_NE(std::get<kz::core::Model>(loaded[0]), std::get<kz::core::Model>(loaded[1]));
 }
 
+TEST_F(RequirementPathCompare, APackageWithTwinsComparedWithItselfShowsNoDifference)
+{
+    std::u16string const path = package("twins.vordax", toXml(set_fixtures::requirementSetWithTwins()));
+    EXPECT_THAT(set_fixtures::differencesFromItself(compareVordax(path, path).graph), testing::IsEmpty());
+    EXPECT_THAT(set_fixtures::differencesFromItself(compareVordax(path, path, path).graph), testing::IsEmpty());
+}
+
 TEST_F(RequirementPathCompare, EachFaultOfAPackageIsItsClearError)
 {
     std::string const valid = toXml(brakes("Brakes", {brakeItem(1, "stops")}));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace vt = vorda::testing;
@@ -230,20 +231,88 @@ TEST(RequirementSetDriver, UnresolvedProxyStaysAnItemOfItsSide)
     EXPECT_EQ(vertices.at(u"0 : "), (Sides2{{true, false}, {false, false}, {1, none}, false}));
 }
 
-TEST(RequirementSetDriver, ChildListedTwiceUnderOneParentIsAClearError)
+TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
 {
-    // Item 1 lists item 2 twice; on two sides the edge 1 -> 2 would record
-    // more sides than there are. It stays a std::bad_alloc, with a message
-    // that names the cause.
+    // Proxies can list an item a second time; the item must hold one place
+    // on each side, or its siblings' positions would have a gap. Every
+    // repetition is refused, whatever the other sides hold, with a
+    // std::bad_alloc that names the cause.
     vt::RequirementItemSpec child = item(2);
     child.id = vt::testUuid(2);
-    std::string const href = "#" + vt::testUuid(2);
-    vt::RequirementSetSpec const twice = setOf({item(1, {vt::itemProxy(href), vt::itemProxy(href)}), child});
-    vt::RequirementSetSpec const once = setOf({item(1, {vt::itemProxy(href)}), child});
+    vt::ProxySpec const proxy = vt::itemProxy("#" + vt::testUuid(2));
+    vt::RequirementSetSpec const twiceUnderOne = setOf({item(1, {child, proxy})});
+    vt::CommentSpec comment = vt::comment("2021-03-05T08:00:00", "anna", "c");
+    comment.id = vt::testUuid(3);
+    vt::RequirementItemSpec withComment = item(3);
+    withComment.comments = {comment};
+    vt::RequirementItemSpec listingItTwice = item(4);
+    listingItTwice.comments = {vt::commentProxy("#" + vt::testUuid(3)), vt::commentProxy("#" + vt::testUuid(3))};
 
-    EXPECT_EQ(set_fixtures::edges(compare<2>({once, once})).at({u"1 : ", u"2 : "}), (std::vector<int>{0, 1}));
-    EXPECT_THAT([&] { compare<2>({twice, twice}); },
-                testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
-    EXPECT_THAT([&] { compare<3>({twice, once, twice}); },
-                testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
+    std::string const underOneParent = "lists the same child more than once";
+    std::string const amongTopLevel = "more than once among the top-level elements";
+    std::string const inTwoPlaces = "in two places of one side";
+    struct Case {
+        char const* name;
+        std::function<void()> compare;
+        std::string message;
+    };
+    Case const cases[] = {
+        {"twice under one parent on both sides", [&] { compare<2>({twiceUnderOne, twiceUnderOne}); }, underOneParent},
+        {"twice under a parent of one side", [&] { compare<2>({twiceUnderOne, setOf({})}); }, underOneParent},
+        {"three-way, twice under a parent of one side", [&] { compare<3>({twiceUnderOne, setOf({}), setOf({})}); },
+         underOneParent},
+        {"three-way, with the parent on every side", [&] { compare<3>({twiceUnderOne, setOf({item(1)}), setOf({item(1)})}); },
+         underOneParent},
+        {"twice among the root items", [&] { compare<2>({setOf({child, proxy}), setOf({})}); }, amongTopLevel},
+        {"a root item and a child", [&] { compare<2>({setOf({}), setOf({item(1, {proxy}), child})}); }, inTwoPlaces},
+        {"under two parents", [&] { compare<2>({setOf({item(1, {child}), item(5, {proxy})}), setOf({})}); }, inTwoPlaces},
+        {"a comment twice among an item's comments", [&] { compare<2>({setOf({withComment, listingItTwice}), setOf({})}); },
+         amongTopLevel},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(c.compare, testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr(c.message)));
+    }
+
+    // Listed once, through a proxy to an item kept outside the set, the item
+    // is an ordinary child.
+    vt::RequirementSetSpec holder = setOf({child});
+    std::string const once = vt::wrapInModel(vt::toElementXml(setOf({item(1, {proxy})})) + vt::toElementXml(holder));
+    std::array<ParsedSet<RequirementSet>, 2> const parsed{set_fixtures::parseSetAmongOthers<RequirementSet>(once),
+                                                          set_fixtures::parseSetAmongOthers<RequirementSet>(once)};
+    auto const graph = vordaxOPCComparator<2>().compareRequirementSets(set_fixtures::setsOf(parsed));
+    EXPECT_EQ(set_fixtures::edges(graph).at({u"1 : ", u"2 : "}), (std::vector<int>{0, 1}));
+    EXPECT_THAT(set_fixtures::differencesFromItself(graph), testing::IsEmpty());
+}
+
+TEST(RequirementSetDriver, SetWithTwinsComparedWithItselfShowsNoDifference)
+{
+    ParsedSet<RequirementSet> const one = parse(set_fixtures::requirementSetWithTwins());
+    ParsedSet<RequirementSet> const other = parse(set_fixtures::requirementSetWithTwins());
+    auto const expectNoDifference = [](auto const& graph) {
+        EXPECT_THAT(set_fixtures::differencesFromItself(graph), testing::IsEmpty());
+        // Every element keeps a vertex: the set, 6 items, and 2 comments, 2
+        // attribute items and 2 registries, each pair with its grouping root.
+        EXPECT_EQ(boost::num_vertices(graph), 1u + 6u + 3u + 3u + 3u);
+    };
+    {
+        SCOPED_TRACE("in memory, one handle on both sides");
+        expectNoDifference(vordaxOPCComparator<2>().compareRequirementSets({one.set, one.set}));
+    }
+    {
+        SCOPED_TRACE("in memory, one handle on every side");
+        expectNoDifference(vordaxOPCComparator<3>().compareRequirementSets({one.set, one.set, one.set}));
+    }
+    {
+        SCOPED_TRACE("two parses");
+        expectNoDifference(vordaxOPCComparator<2>().compareRequirementSets({one.set, other.set}));
+    }
+    {
+        SCOPED_TRACE("three-way, one parse given twice");
+        expectNoDifference(vordaxOPCComparator<3>().compareRequirementSets({one.set, other.set, one.set}));
+    }
+    {
+        SCOPED_TRACE("exported in-memory entry point");
+        expectNoDifference(vorda::comparisons::requirements::compareVordax(one.set, other.set).graph);
+    }
 }
