@@ -135,18 +135,18 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
     return tuples;
 }
 
-// Thrown by buildTypedEditGraph when an element would take a second place on
-// one side: an element has one place per side, and a second one would leave
-// a gap in its siblings' positions (or close a cycle of parents). Such input
-// can only come from proxies that resolve to an element listed already. It
-// is the std::bad_alloc that an edge's full side list would throw, with a
-// message that names the cause in the input rather than the memory.
+// Thrown by buildTypedEditGraph when one list of one side (an element's
+// children, or the top-level elements) holds the same element twice: it
+// would take two places among the same siblings and leave a gap in their
+// positions. Such input can only come from proxies that resolve to an
+// element listed already. It is the std::bad_alloc that an edge's full side
+// list would throw, with a message that names the cause in the input rather
+// than the memory.
 class RepeatedChildError : public std::bad_alloc {
 public:
     enum class Repetition {
         UnderOneParent, // twice among one element's children
         AmongTopLevel,  // twice among the top-level elements
-        InTwoPlaces,    // under two parents, or at the top level and under a parent
     };
 
     explicit RepeatedChildError(Repetition repetition = Repetition::UnderOneParent) noexcept
@@ -161,9 +161,6 @@ public:
         switch (repetition_) {
         case Repetition::AmongTopLevel:
             return "the same element is listed more than once among the top-level elements of one side";
-        case Repetition::InTwoPlaces:
-            return "an element is listed in two places of one side: under two parents, or at the top level "
-                   "and under a parent";
         case Repetition::UnderOneParent:
             break;
         }
@@ -216,10 +213,13 @@ bool recordsSide(Graph const& graph, Vertex parent, Vertex child, ::comparisons:
 // on that side (one the matching never saw) gets a vertex of its own, holding
 // it on that side only, appended when the walk first meets it; so no element
 // is lost and its children are walked as well.
-// Throws RepeatedChildError when an element meets its side a second time:
+// Throws RepeatedChildError when one list of a side holds an element twice:
 // always under one parent; for ElementIdentity::Object also among the
-// top-level elements or in a second place of the hierarchy. For
-// ElementIdentity::Value a repeated top-level element takes its last place.
+// top-level elements (for ElementIdentity::Value a repeated top-level element
+// takes its last place). An element listed in two different lists of one
+// side (under two parents, or at the top level and under a parent, through a
+// proxy) keeps one vertex, related to each parent, with the position of the
+// list walked last.
 template <class Edit,
           class Hash = std::hash<boost::optional<EditElement<Edit>>>,
           class Equal = std::equal_to<boost::optional<EditElement<Edit>>>,
@@ -291,13 +291,8 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
             for (T const& child : childrenOf(*element)) {
                 Vertex const childVertex = vertexOf(child, index);
                 boost::optional<int>& position = side(graph[childVertex].position);
-                // A position on this side means the child has a place here already.
-                if (position) {
-                    if (typed_graph_detail::recordsSide(graph, parent, childVertex, side))
-                        throw RepeatedChildError(Repetition::UnderOneParent);
-                    if (identity == ElementIdentity::Object)
-                        throw RepeatedChildError(Repetition::InTwoPlaces);
-                }
+                if (position && typed_graph_detail::recordsSide(graph, parent, childVertex, side))
+                    throw RepeatedChildError(Repetition::UnderOneParent);
                 position = place++;
                 ::comparisons::relateOnSide(graph, parent, childVertex, side);
             }

@@ -256,9 +256,15 @@ TEST(TypedEditGraph, AnElementTakesOnePlacePerSide)
     EXPECT_EQ(repetitionOf<2>({Elements{p}, Elements{p}}, twiceUnderP), Repetition::UnderOneParent);
     EXPECT_EQ(repetitionOf<3>({Elements{p}, Elements{}, Elements{p}}, twiceUnderP), Repetition::UnderOneParent);
     EXPECT_EQ(repetitionOf<2>({Elements{p, p}, Elements{p}}, Hierarchy()), Repetition::AmongTopLevel);
-    EXPECT_EQ(repetitionOf<2>({Elements{p, q}, Elements{}}, underPAndQ), Repetition::InTwoPlaces);
-    EXPECT_EQ(repetitionOf<2>({Elements{}, Elements{p, c}}, underP), Repetition::InTwoPlaces);
-    EXPECT_EQ(repetitionOf<2>({Elements{p}, Elements{}}, cycle), Repetition::InTwoPlaces);
+
+    // In two different lists of one side (under two parents, at the top
+    // level and under a parent, round a cycle) an element keeps one vertex,
+    // related to each parent.
+    auto const twoParents = buildObjects<2>({Elements{p, q}, Elements{}}, underPAndQ);
+    EXPECT_EQ(boost::num_vertices(twoParents), 3u);
+    EXPECT_EQ(boost::num_edges(twoParents), 2u);
+    EXPECT_NO_THROW(buildObjects<2>({Elements{}, Elements{p, c}}, underP));
+    EXPECT_NO_THROW(buildObjects<2>({Elements{p}, Elements{}}, cycle));
 
     // Once under its parent on each side is fine.
     auto const graph = buildObjects<2>({Elements{p}, Elements{p}}, underP);

@@ -250,7 +250,6 @@ TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
 
     std::string const underOneParent = "lists the same child more than once";
     std::string const amongTopLevel = "more than once among the top-level elements";
-    std::string const inTwoPlaces = "in two places of one side";
     struct Case {
         char const* name;
         std::function<void()> compare;
@@ -264,8 +263,6 @@ TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
         {"three-way, with the parent on every side", [&] { compare<3>({twiceUnderOne, setOf({item(1)}), setOf({item(1)})}); },
          underOneParent},
         {"twice among the root items", [&] { compare<2>({setOf({child, proxy}), setOf({})}); }, amongTopLevel},
-        {"a root item and a child", [&] { compare<2>({setOf({}), setOf({item(1, {proxy}), child})}); }, inTwoPlaces},
-        {"under two parents", [&] { compare<2>({setOf({item(1, {child}), item(5, {proxy})}), setOf({})}); }, inTwoPlaces},
         {"a comment twice among an item's comments", [&] { compare<2>({setOf({withComment, listingItTwice}), setOf({})}); },
          amongTopLevel},
     };
@@ -273,6 +270,13 @@ TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
         SCOPED_TRACE(c.name);
         EXPECT_THAT(c.compare, testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr(c.message)));
     }
+
+    // In two different lists of one side the item keeps one vertex, a child
+    // of each parent there.
+    auto const twoParents = compare<2>({setOf({item(1, {child}), item(5, {proxy})}), setOf({})});
+    EXPECT_EQ(set_fixtures::edges(twoParents).at({u"1 : ", u"2 : "}), (std::vector<int>{0}));
+    EXPECT_EQ(set_fixtures::edges(twoParents).at({u"5 : ", u"2 : "}), (std::vector<int>{0}));
+    EXPECT_NO_THROW(compare<2>({setOf({}), setOf({item(1, {proxy}), child})}));
 
     // Listed once, through a proxy to an item kept outside the set, the item
     // is an ordinary child.
