@@ -1,6 +1,7 @@
 #include "support/data_part_builder.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -27,10 +28,21 @@ void appendEscaped(std::string& out, std::string_view text);
 
 // Writes indented elements; the start tag stays open for attributes until the
 // first child or the end, so that childless elements come out as <x .../>.
-// Text-only children (<kz:v>) stay on their parent's line.
+// Text-only children (<kz:v>) stay on their parent's line. The text written so
+// far can be handed on and cleared at any point, to write a document in pieces.
 class XmlWriter {
  public:
-  explicit XmlWriter(std::string& out, int depth) : out_(out), depth_(depth) {}
+  explicit XmlWriter(int depth) : depth_(depth) {}
+
+  // Text outside the elements: the XML declaration, the document's frame.
+  void raw(std::string_view text) { out_ += text; }
+
+  std::string const& text() const { return out_; }
+  std::string takeText() { return std::move(out_); }
+  void clearText() {
+    if (!out_.empty()) lastHandedOn_ = out_.back();
+    out_.clear();
+  }
 
   void begin(std::string_view name) {
     closeStartTag();
@@ -99,11 +111,13 @@ class XmlWriter {
     }
   }
   void newLine() {
-    if (!out_.empty() && out_.back() != '\n') out_ += '\n';
+    char const last = out_.empty() ? lastHandedOn_ : out_.back();
+    if (last != '\0' && last != '\n') out_ += '\n';
     out_.append(static_cast<std::size_t>(2 * depth_), ' ');
   }
 
-  std::string& out_;
+  std::string out_;
+  char lastHandedOn_ = '\0';  // the last character of the text cleared, if any
   int depth_;
   std::vector<std::string_view> open_;
   bool startTagOpen_ = false;
@@ -202,14 +216,23 @@ void writeAnnotations(XmlWriter& w, KeyedElementSpec const& element) {
   writeProperty(w, "attributeItems", element.attributeItems, writeAttributeItem);
 }
 
-void writeItem(XmlWriter& w, RequirementItemSpec const& item) {
+// An item's start tag with its attributes, and what follows its children.
+void writeItemHead(XmlWriter& w, RequirementItemSpec const& item) {
   beginElement(w, kRequirementItem, item);
   writeKeyAttributes(w, item);
   w.attribute("displayText", item.displayText);
   finishElementAttributes(w, item);
-  writeProperty(w, "children", item.children, entryWriter<RequirementItemSpec>(writeItem));
+}
+
+void writeItemTail(XmlWriter& w, RequirementItemSpec const& item) {
   writeAnnotations(w, item);
   w.end();
+}
+
+void writeItem(XmlWriter& w, RequirementItemSpec const& item) {
+  writeItemHead(w, item);
+  writeProperty(w, "children", item.children, entryWriter<RequirementItemSpec>(writeItem));
+  writeItemTail(w, item);
 }
 
 // A property holding exactly one contained element.
@@ -238,7 +261,7 @@ void writeReference(XmlWriter& w, ReferenceSpec const& dest) {
   w.end();
 }
 
-void writeLink(XmlWriter& w, LinkSpec const& link) {
+void writeLinkElement(XmlWriter& w, LinkSpec const& link) {
   beginElement(w, kLink, link);
   w.attribute("kz:key", link.mapKey);
   writeKeyAttributes(w, link);
@@ -295,38 +318,133 @@ constexpr std::string_view kDocumentStart =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kz:model xmlns:kz=\"urn:kz:core:xml:1\">\n";
 constexpr std::string_view kDocumentEnd = "</kz:model>\n";
 
-void writeSet(XmlWriter& w, RequirementSetSpec const& set) {
-  beginElement(w, kRequirementSet, set);
+// A set's start tag with its attributes, and what follows its items or links.
+template <class Set>
+void writeSetHead(XmlWriter& w, std::string_view qualifiedName, Set const& set) {
+  beginElement(w, qualifiedName, set);
   w.attribute("displayText", set.displayText);
   finishElementAttributes(w, set);
-  writeProperty(w, "rootItems", set.rootItems, entryWriter<RequirementItemSpec>(writeItem));
+}
+
+void writeSetHead(XmlWriter& w, RequirementSetSpec const& set) { writeSetHead(w, kRequirementSet, set); }
+void writeSetHead(XmlWriter& w, LinkSetSpec const& set) { writeSetHead(w, kLinkSet, set); }
+
+void writeSetTail(XmlWriter& w, RequirementSetSpec const& set) {
   writeProperty(w, "attributeRegistry", set.attributeRegistry, writeRegistry);
   w.end();
 }
 
-void writeSet(XmlWriter& w, LinkSetSpec const& set) {
-  beginElement(w, kLinkSet, set);
-  w.attribute("displayText", set.displayText);
-  finishElementAttributes(w, set);
-  writeProperty(w, "links", set.links, writeLink);
+void writeSetTail(XmlWriter& w, LinkSetSpec const& set) {
   writeProperty(w, "linkTypes", set.linkTypes, entryWriter<LinkTypeSpec>(writeLinkType));
   writeProperty(w, "attributeRegistry", set.attributeRegistry, writeRegistry);
   w.end();
 }
 
-// Inside kz:model the set's element stands at depth 1.
-template <class Set>
-std::string setXml(Set const& set, bool wholeDocument) {
-  std::string out;
-  if (wholeDocument) out += kDocumentStart;
-  XmlWriter w(out, 1);
-  writeSet(w, set);
-  out += '\n';
-  if (wholeDocument) out += kDocumentEnd;
-  return out;
+void writeSetContents(XmlWriter& w, RequirementSetSpec const& set) {
+  writeProperty(w, "rootItems", set.rootItems, entryWriter<RequirementItemSpec>(writeItem));
 }
 
+void writeSetContents(XmlWriter& w, LinkSetSpec const& set) { writeProperty(w, "links", set.links, writeLinkElement); }
+
+// Inside kz:model the set's element stands at depth 1.
+constexpr int kSetDepth = 1;
+
+template <class Set>
+std::string setXml(Set const& set, bool wholeDocument) {
+  XmlWriter w(kSetDepth);
+  if (wholeDocument) w.raw(kDocumentStart);
+  writeSetHead(w, set);
+  writeSetContents(w, set);
+  writeSetTail(w, set);
+  w.raw("\n");
+  if (wholeDocument) w.raw(kDocumentEnd);
+  return w.takeText();
+}
+
+std::string_view sequenceName(DataPartStream::Sequence sequence) {
+  switch (sequence) {
+    case DataPartStream::Sequence::RootItems: return "rootItems";
+    case DataPartStream::Sequence::Children: return "children";
+    case DataPartStream::Sequence::Links: return "links";
+  }
+  throw std::invalid_argument("unknown sequence");
+}
+
+// Pieces handed to the sink are about this long.
+constexpr std::size_t kPieceSize = 64 * 1024;
+
 }  // namespace
+
+struct DataPartStream::State {
+  explicit State(Sink givenSink) : sink(std::move(givenSink)) {}
+
+  // Opens the sequences begun but still empty, now that they get a value.
+  void openPendingSequences() {
+    for (Sequence sequence : pending) writer.begin(sequenceName(sequence));
+    opened += pending.size();
+    pending.clear();
+  }
+
+  void handOn(std::size_t atLeast) {
+    if (writer.text().size() < atLeast || writer.text().empty()) return;
+    sink(writer.text());
+    writer.clearText();
+  }
+
+  // The set's other properties and the end of the document, all handed on.
+  template <class Set>
+  void finish(Set const& set) {
+    writeSetTail(writer, set);
+    writer.raw("\n");
+    writer.raw(kDocumentEnd);
+    handOn(1);
+  }
+
+  Sink sink;
+  XmlWriter writer{kSetDepth};
+  std::vector<Sequence> pending;  // begun, not written yet: innermost last
+  std::size_t opened = 0;         // sequences written and not yet ended
+};
+
+DataPartStream::DataPartStream(Sink sink) : state_(std::make_unique<State>(std::move(sink))) {
+  state_->writer.raw(kDocumentStart);
+}
+
+DataPartStream::~DataPartStream() = default;
+
+void DataPartStream::beginSet(RequirementSetSpec const& set) { writeSetHead(state_->writer, set); }
+void DataPartStream::beginSet(LinkSetSpec const& set) { writeSetHead(state_->writer, set); }
+
+void DataPartStream::beginSequence(Sequence sequence) { state_->pending.push_back(sequence); }
+
+void DataPartStream::endSequence() {
+  if (!state_->pending.empty()) {
+    state_->pending.pop_back();
+    return;
+  }
+  if (state_->opened == 0) throw std::logic_error("DataPartStream: no sequence to end");
+  --state_->opened;
+  state_->writer.end();
+}
+
+void DataPartStream::beginItem(RequirementItemSpec const& item) {
+  state_->openPendingSequences();
+  writeItemHead(state_->writer, item);
+}
+
+void DataPartStream::endItem(RequirementItemSpec const& item) {
+  writeItemTail(state_->writer, item);
+  state_->handOn(kPieceSize);
+}
+
+void DataPartStream::writeLink(LinkSpec const& link) {
+  state_->openPendingSequences();
+  writeLinkElement(state_->writer, link);
+  state_->handOn(kPieceSize);
+}
+
+void DataPartStream::endSet(RequirementSetSpec const& set) { state_->finish(set); }
+void DataPartStream::endSet(LinkSetSpec const& set) { state_->finish(set); }
 
 std::string escapeXml(std::string const& text) {
   std::string out;

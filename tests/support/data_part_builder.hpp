@@ -8,8 +8,11 @@
 // not fit its type. Texts are UTF-8 and are escaped when written.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -126,6 +129,46 @@ std::string toXml(LinkSetSpec const& set);
 // The set's element alone, for documents of several top-level elements.
 std::string toElementXml(RequirementSetSpec const& set);
 std::string toElementXml(LinkSetSpec const& set);
+
+// Writes a whole data part piece by piece, for sets too large to describe or
+// to hold as one text: the calls, in document order, give the text toXml gives
+// for the same set, handed to the sink in pieces as it grows.
+//
+//   beginSet(set)                       the set's start tag; its items or links are left out
+//     beginSequence(RootItems or Links)
+//       beginItem(item)                 the item's start tag; its children are left out
+//         beginSequence(Children) ... endSequence()
+//       endItem(item)                   its comments, keywords and attribute items
+//       or writeLink(link)              the whole link
+//     endSequence()
+//   endSet(set)                         the set's other properties and the document's end
+//
+// As with toXml, a sequence that gets no values is not written. Proxies have no
+// place in a stream. The sink's exceptions leave through the call that wrote.
+class DataPartStream {
+ public:
+  using Sink = std::function<void(std::string_view piece)>;
+  enum class Sequence { RootItems, Children, Links };
+
+  explicit DataPartStream(Sink sink);
+  ~DataPartStream();
+  DataPartStream(DataPartStream const&) = delete;
+  DataPartStream& operator=(DataPartStream const&) = delete;
+
+  void beginSet(RequirementSetSpec const& set);
+  void beginSet(LinkSetSpec const& set);
+  void beginSequence(Sequence sequence);
+  void endSequence();
+  void beginItem(RequirementItemSpec const& item);
+  void endItem(RequirementItemSpec const& item);
+  void writeLink(LinkSpec const& link);
+  void endSet(RequirementSetSpec const& set);
+  void endSet(LinkSetSpec const& set);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // Wraps raw element text in the kz:model document, unchanged.
 std::string wrapInModel(std::string const& elementsXml);

@@ -137,8 +137,11 @@ void writeZip(std::string const& path, std::vector<PackageEntry> const& entries)
     if (!archive)
         throw std::runtime_error("cannot create " + path + " (libzip error " + std::to_string(error) + ")");
     for (PackageEntry const& entry : entries) {
-        // The buffer is the caller's and outlives zip_close, so libzip needs no copy.
-        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        // The buffer is the caller's and outlives zip_close, so libzip needs no copy. A file is
+        // read at zip_close too (length 0: to its end).
+        zip_source_t* source = entry.sourceFile.empty()
+                                   ? zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0)
+                                   : zip_source_file(archive, entry.sourceFile.c_str(), 0, 0);
         if (!source)
             fail("cannot add " + entry.name + " to", path, archive);
         zip_int64_t const index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -172,6 +175,11 @@ void writeOpcPackage(std::string const& path, std::vector<PackageEntry> const& e
 void writeDataPackage(std::string const& path, std::string const& xml)
 {
     writeOpcPackage(path, {{kDataPartName, xml}});
+}
+
+void writeDataPackageFromFile(std::string const& path, std::string const& xmlPath)
+{
+    writeOpcPackage(path, {{kDataPartName, {}, true, xmlPath}});
 }
 
 void patchEntryCrc(std::string const& path, std::string const& entryName, std::uint32_t crc)

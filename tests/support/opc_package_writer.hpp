@@ -10,6 +10,7 @@ struct PackageEntry {
     std::string name;
     std::string bytes;
     bool compress = true;
+    std::string sourceFile = {}; // when given, the entry holds this file's bytes, read as the zip is written
 };
 
 // Writes a zip with [Content_Types].xml (Default xml and rels, Override where needed) and
@@ -18,6 +19,10 @@ void writeOpcPackage(std::string const& path, std::vector<PackageEntry> const& e
 
 // A package whose only content part is /vordastore/data.xml holding xml.
 void writeDataPackage(std::string const& path, std::string const& xml);
+
+// The same package with the data part's text read from the file at xmlPath, for data parts too
+// large to hold in memory. The entry takes the file's mode in place of rw-rw-rw-.
+void writeDataPackageFromFile(std::string const& path, std::string const& xmlPath);
 
 // The [Content_Types].xml that writeOpcPackage writes for the entries: Defaults for xml and rels,
 // an Override as application/octet-stream for every other entry but directories (names ending "/").
