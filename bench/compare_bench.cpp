@@ -1,7 +1,8 @@
 // Two-way and three-way in-memory comparison of generated requirement sets
 // and link sets, about 5 % of the items changed, moved, added or removed per
-// derived side; beside it the floor: parsing the same data parts alone.
-// time_per_item is the comparison time divided by the base version's count.
+// derived side; beside it two floors for every side: parsing the data part
+// into a model as every comparison's loading does, and parsing it with
+// pugixml alone. time_per_item is the time divided by the base version's count.
 
 #include "counters.hpp"
 #include "generator.hpp"
@@ -15,8 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <pugixml.hpp>
+
 #include <boost/uuid/nil_generator.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -102,7 +106,7 @@ void compareSets(benchmark::State& state)
 }
 
 template <SetKind Kind, std::size_t N>
-void parseSides(benchmark::State& state)
+void parseIntoModel(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
     std::vector<std::string> const parts = dataParts(Kind, count, static_cast<int>(N));
@@ -114,6 +118,25 @@ void parseSides(benchmark::State& state)
     });
 }
 
+// Parsing in place takes the text apart, so each run parses fresh copies,
+// made untimed.
+template <SetKind Kind, std::size_t N>
+void parseWithPugixml(benchmark::State& state)
+{
+    std::size_t const count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::string> const parts = dataParts(Kind, count, static_cast<int>(N));
+    std::vector<std::string> copies(parts.size());
+    auto const copy = [&] { std::copy(parts.begin(), parts.end(), copies.begin()); };
+    measurePerItem(state, count, copy, [&] {
+        for (std::string& text : copies) {
+            pugi::xml_document document;
+            if (!document.load_buffer_inplace(text.data(), text.size()))
+                throw std::runtime_error("a generated data part is well-formed XML");
+            benchmark::DoNotOptimize(document);
+        }
+    });
+}
+
 using vorda::datamodel::LinkSet;
 using vorda::datamodel::RequirementSet;
 
@@ -121,10 +144,14 @@ BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 2>)->Apply(setSiz
 BENCHMARK(compareSets<RequirementSet, SetKind::RequirementSet, 3>)->Apply(setSizes);
 BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 2>)->Apply(setSizes);
 BENCHMARK(compareSets<LinkSet, SetKind::LinkSet, 3>)->Apply(setSizes);
-BENCHMARK(parseSides<SetKind::RequirementSet, 2>)->Apply(setSizes);
-BENCHMARK(parseSides<SetKind::RequirementSet, 3>)->Apply(setSizes);
-BENCHMARK(parseSides<SetKind::LinkSet, 2>)->Apply(setSizes);
-BENCHMARK(parseSides<SetKind::LinkSet, 3>)->Apply(setSizes);
+BENCHMARK(parseIntoModel<SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(parseWithPugixml<SetKind::RequirementSet, 2>)->Apply(setSizes);
+BENCHMARK(parseIntoModel<SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(parseWithPugixml<SetKind::RequirementSet, 3>)->Apply(setSizes);
+BENCHMARK(parseIntoModel<SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(parseWithPugixml<SetKind::LinkSet, 2>)->Apply(setSizes);
+BENCHMARK(parseIntoModel<SetKind::LinkSet, 3>)->Apply(setSizes);
+BENCHMARK(parseWithPugixml<SetKind::LinkSet, 3>)->Apply(setSizes);
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -583,34 +585,35 @@ ItemTree deriveTree(ItemTree tree, GeneratorOptions const& options, int side) {
   return tree;
 }
 
-vt::RequirementItemSpec spellItem(ItemTree const& tree, std::size_t index) {
-  TreeNode const& node = tree.nodes[index];
+// An item's own fields; its children are streamed after it.
+vt::RequirementItemSpec spellItem(ItemData const& data) {
   vt::RequirementItemSpec item;
-  spellRevision(item, node.item.revision, "RQ-", spell(node.item.revision.text));
-  item.displayText = spell(node.item.title);
-  item.children.reserve(node.children.size());
-  for (std::size_t child : node.children) item.children.emplace_back(spellItem(tree, child));
-  spellAnnotations(item, node.item.annotations);
+  spellRevision(item, data.revision, "RQ-", spell(data.revision.text));
+  item.displayText = spell(data.title);
+  spellAnnotations(item, data.annotations);
   return item;
 }
 
-std::string requirementSetXml(ItemTree const& tree, int side) {
-  vt::RequirementSetSpec set;
-  set.displayText = std::string(kRequirementSetName);
-  set.rootItems.reserve(tree.roots.size());
-  for (std::size_t root : tree.roots) set.rootItems.emplace_back(spellItem(tree, root));
-  set.attributeRegistry = spellRegistry(registryChangesOf(side));
-  return vt::toXml(set);
+void writeItem(vt::DataPartStream& stream, ItemTree const& tree, std::size_t index) {
+  TreeNode const& node = tree.nodes[index];
+  vt::RequirementItemSpec const item = spellItem(node.item);
+  stream.beginItem(item);
+  stream.beginSequence(vt::DataPartStream::Sequence::Children);
+  for (std::size_t child : node.children) writeItem(stream, tree, child);
+  stream.endSequence();
+  stream.endItem(item);
 }
 
-std::vector<std::string> generateRequirementSets(GeneratorOptions const& options) {
-  Random rng = sideRandom(options.seed, 0);
-  ItemTree const base = makeBaseTree(options, rng);
-  std::vector<std::string> parts;
-  parts.push_back(requirementSetXml(base, 0));
-  for (int side = 1; side < options.sides; ++side)
-    parts.push_back(requirementSetXml(deriveTree(base, options, side), side));
-  return parts;
+void writeRequirementSet(ItemTree const& tree, int side, vt::DataPartStream::Sink const& sink) {
+  vt::RequirementSetSpec set;
+  set.displayText = std::string(kRequirementSetName);
+  set.attributeRegistry = spellRegistry(registryChangesOf(side));
+  vt::DataPartStream stream(sink);
+  stream.beginSet(set);
+  stream.beginSequence(vt::DataPartStream::Sequence::RootItems);
+  for (std::size_t root : tree.roots) writeItem(stream, tree, root);
+  stream.endSequence();
+  stream.endSet(set);
 }
 
 // ---------------------------------------------------------------------------
@@ -743,7 +746,7 @@ vt::LinkSpec spellLink(LinkData const& data) {
   return link;
 }
 
-std::string linkSetXml(LinkVersion const& version, int side) {
+void writeLinkSet(LinkVersion const& version, int side, vt::DataPartStream::Sink const& sink) {
   std::vector<LinkData const*> inKeyOrder;
   inKeyOrder.reserve(version.links.size());
   for (auto const& link : version.links) inKeyOrder.push_back(&link);
@@ -752,24 +755,89 @@ std::string linkSetXml(LinkVersion const& version, int side) {
 
   vt::LinkSetSpec set;
   set.displayText = std::string(kLinkSetName);
-  set.links.reserve(inKeyOrder.size());
-  for (auto const* link : inKeyOrder) set.links.push_back(spellLink(*link));
   for (auto const& type : kLinkTypes)
     set.linkTypes.emplace_back(vt::linkType(vt::testUuid(type.uuidNumber), std::string(type.name)));
   set.attributeRegistry = spellRegistry(registryChangesOf(side));
-  return vt::toXml(set);
+  vt::DataPartStream stream(sink);
+  stream.beginSet(set);
+  stream.beginSequence(vt::DataPartStream::Sequence::Links);
+  for (auto const* link : inKeyOrder) stream.writeLink(spellLink(*link));
+  stream.endSequence();
+  stream.endSet(set);
 }
 
-std::vector<std::string> generateLinkSets(GeneratorOptions const& options) {
+// ---------------------------------------------------------------------------
+// Both set kinds: the base version, then each derived side in turn.
+
+// Writes one side's data part into the sink given.
+using PartWriter = std::function<void(vt::DataPartStream::Sink const& sink)>;
+// Takes each side's data part: called once per side, in side order.
+using PartConsumer = std::function<void(int side, PartWriter const& writePart)>;
+
+// Only the base version and the side being written are held at any time.
+template <class Version, class MakeBase, class Derive, class Write>
+void generateSides(GeneratorOptions const& options, MakeBase makeBase, Derive derive, Write write,
+                   PartConsumer const& consume) {
   Random rng = sideRandom(options.seed, 0);
-  LinkVersion const base = makeBaseLinks(options, rng);
-  std::vector<std::string> parts;
-  parts.push_back(linkSetXml(base, 0));
-  for (int side = 1; side < options.sides; ++side) parts.push_back(linkSetXml(deriveLinks(base, options, side), side));
-  return parts;
+  Version const base = makeBase(options, rng);
+  auto const writeSide = [&](Version const& version, int side) {
+    consume(side, [&](vt::DataPartStream::Sink const& sink) { write(version, side, sink); });
+  };
+  writeSide(base, 0);
+  for (int side = 1; side < options.sides; ++side) writeSide(derive(base, options, side), side);
 }
 
-void checkOptions(GeneratorOptions const& options) {
+void generate(SetKind kind, GeneratorOptions const& options, PartConsumer const& consume) {
+  checkGeneratorOptions(options);
+  if (kind == SetKind::RequirementSet)
+    generateSides<ItemTree>(options, makeBaseTree, deriveTree, writeRequirementSet, consume);
+  else
+    generateSides<LinkVersion>(options, makeBaseLinks, deriveLinks, writeLinkSet, consume);
+}
+
+// A file that is removed when this goes out of scope, written or not.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  TemporaryFile(TemporaryFile const&) = delete;
+  TemporaryFile& operator=(TemporaryFile const&) = delete;
+  std::filesystem::path const& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Streams the data part into a file beside the package, then packs that file:
+// the text never needs to fit in memory.
+void writePackage(std::filesystem::path const& path, PartWriter const& writePart) {
+  TemporaryFile const text(path.string() + ".data.xml.part");
+  {
+    std::ofstream out(text.path(), std::ios::binary | std::ios::trunc);
+    auto const check = [&] {
+      if (!out) throw std::runtime_error("cannot write " + text.path().string());
+    };
+    check();
+    writePart([&](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      check();
+    });
+    out.close();
+    check();
+  }
+  // The entry takes the file's mode: a fixed one keeps the package the same under any umask.
+  using std::filesystem::perms;
+  std::filesystem::permissions(text.path(),
+                               perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  vt::writeDataPackageFromFile(path.string(), text.path().string());
+}
+
+}  // namespace
+
+void checkGeneratorOptions(GeneratorOptions const& options) {
   if (options.sides != 2 && options.sides != 3)
     throw std::invalid_argument("side count must be 2 or 3, not " + std::to_string(options.sides));
   if (!(options.changeShare >= 0.0 && options.changeShare <= 1.0))
@@ -777,24 +845,27 @@ void checkOptions(GeneratorOptions const& options) {
   if (options.count > 100'000'000) throw std::invalid_argument("count must not exceed 100,000,000");
 }
 
-}  // namespace
-
 std::vector<std::string> generateDataParts(SetKind kind, GeneratorOptions const& options) {
-  checkOptions(options);
-  return kind == SetKind::RequirementSet ? generateRequirementSets(options) : generateLinkSets(options);
+  std::vector<std::string> parts;
+  generate(kind, options, [&](int, PartWriter const& writePart) {
+    std::string& part = parts.emplace_back();
+    writePart([&](std::string_view piece) { part += piece; });
+  });
+  return parts;
 }
 
 std::vector<std::string> writePackages(SetKind kind, GeneratorOptions const& options, std::string const& directory,
                                        std::string const& stem) {
   static constexpr std::array<char const*, 3> sideNames = {"base", "mine", "theirs"};
   char const* const extension = kind == SetKind::RequirementSet ? ".vordax" : ".kelvx";
-  std::vector<std::string> const parts = generateDataParts(kind, options);
   std::filesystem::create_directories(directory);
   std::vector<std::string> paths;
-  for (std::size_t side = 0; side < parts.size(); ++side) {
-    paths.push_back((std::filesystem::path(directory) / (stem + "-" + sideNames[side] + extension)).string());
-    vt::writeDataPackage(paths.back(), parts[side]);
-  }
+  generate(kind, options, [&](int side, PartWriter const& writePart) {
+    std::filesystem::path const path =
+        std::filesystem::path(directory) / (stem + "-" + sideNames[static_cast<std::size_t>(side)] + extension);
+    writePackage(path, writePart);
+    paths.push_back(path.string());
+  });
   return paths;
 }
 

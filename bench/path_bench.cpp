@@ -1,7 +1,10 @@
 // Two-way and three-way comparison by path of generated requirement-set and
 // link-set packages, about 5 % of the items changed, moved, added or removed
-// per derived side; beside it the floor: unzipping and parsing the same data
-// parts alone. time_per_item is the time divided by the base version's count.
+// per derived side; beside it two floors for every side: reading the package
+// into a model as a comparison by path does, and the least any reading can do,
+// inflating the data part with libzip and parsing it with pugixml.
+// time_per_item is the time divided by the base version's count.
+// VORDA_BENCH_LARGE=1 adds 1,000,000 items.
 
 #include "counters.hpp"
 #include "generator.hpp"
@@ -22,10 +25,15 @@
 #include <boost/iostreams/stream.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
+#include <pugixml.hpp>
+#include <zip.h>
+
 #include <array>
 #include <cstddef>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -35,16 +43,23 @@ namespace {
 
 using vorda::bench::SetKind;
 using vorda::bench::measurePerItem;
-using vorda::bench::setSizes;
+using vorda::bench::setSizesAndLargeOnRequest;
 
 constexpr double kChangeShare = 0.05;
+constexpr char const* kDataPartEntry = "vordastore/data.xml";
+
+// The path of one side's package, for the plug-in and for libzip.
+struct PackagePath {
+    std::u16string utf16;
+    std::string utf8;
+};
 
 // The packages of one kind, size and side count, written once per run.
 template <std::size_t N>
-std::array<std::u16string, N> const& packages(SetKind kind, std::size_t count)
+std::array<PackagePath, N> const& packages(SetKind kind, std::size_t count)
 {
     static vorda::testing::TempDir const directory;
-    static std::map<std::pair<SetKind, std::size_t>, std::array<std::u16string, N>> written;
+    static std::map<std::pair<SetKind, std::size_t>, std::array<PackagePath, N>> written;
     auto const key = std::make_pair(kind, count);
     auto found = written.find(key);
     if (found == written.end()) {
@@ -55,28 +70,28 @@ std::array<std::u16string, N> const& packages(SetKind kind, std::size_t count)
         std::string const stem = std::to_string(count) + "-" + std::to_string(N);
         std::vector<std::string> const paths =
             vorda::bench::writePackages(kind, options, directory.path().string(), stem);
-        std::array<std::u16string, N> texts;
+        std::array<PackagePath, N> sides;
         for (std::size_t side = 0; side < N; ++side)
-            texts[side] = kb::i18n::to_ustring(paths[side]);
-        found = written.emplace(key, texts).first;
+            sides[side] = {kb::i18n::to_ustring(paths[side]), paths[side]};
+        found = written.emplace(key, sides).first;
     }
     return found->second;
 }
 
 template <std::size_t N>
-auto compareByPath(SetKind kind, std::array<std::u16string, N> const& paths)
+auto compareByPath(SetKind kind, std::array<PackagePath, N> const& paths)
 {
     return std::apply(
         [kind](auto const&... path) {
-            return kind == SetKind::RequirementSet ? vorda::comparisons::requirements::compareVordax(path...)
-                                                   : vorda::comparisons::links::compareKelvx(path...);
+            return kind == SetKind::RequirementSet ? vorda::comparisons::requirements::compareVordax(path.utf16...)
+                                                   : vorda::comparisons::links::compareKelvx(path.utf16...);
         },
         paths);
 }
 
 // What every comparison by path does before comparing: open the package,
 // inflate the data part and parse it into a fresh model.
-kz::core::Model unzipAndParse(std::u16string const& path)
+kz::core::Model readSideIntoModel(std::u16string const& path)
 {
     opc::model::Package package(opc::zippackage::ZipPhysicalPackage(path, true));
     package.open(opc::model::OpenMode::Read);
@@ -92,12 +107,39 @@ kz::core::Model unzipAndParse(std::u16string const& path)
     return model;
 }
 
+// The least any reading of a package does: inflate the data part into one
+// buffer and parse that in place, building no model and checking nothing but
+// the XML itself.
+void inflateAndParseSide(std::string const& path)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> const archive(zip_open(path.c_str(), ZIP_RDONLY, &error),
+                                                                 zip_discard);
+    if (!archive)
+        throw std::runtime_error("cannot open " + path + " (libzip error " + std::to_string(error) + ")");
+    zip_stat_t stat;
+    if (zip_stat(archive.get(), kDataPartEntry, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw std::runtime_error(path + " has no data part");
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> const file(zip_fopen(archive.get(), kDataPartEntry, 0),
+                                                                  zip_fclose);
+    if (!file)
+        throw std::runtime_error("cannot open the data part of " + path);
+    auto const size = static_cast<std::size_t>(stat.size);
+    std::unique_ptr<char[]> const text(new char[size]);
+    if (zip_fread(file.get(), text.get(), size) != static_cast<zip_int64_t>(size))
+        throw std::runtime_error("cannot inflate the data part of " + path);
+
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(text.get(), size))
+        throw std::runtime_error("cannot parse the data part of " + path);
+    benchmark::DoNotOptimize(document);
+}
 
 template <SetKind Kind, std::size_t N>
 void comparePackages(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
-    std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
+    std::array<PackagePath, N> const& paths = packages<N>(Kind, count);
     measurePerItem(state, count, [&] {
         auto result = compareByPath<N>(Kind, paths);
         benchmark::DoNotOptimize(result);
@@ -105,24 +147,40 @@ void comparePackages(benchmark::State& state)
 }
 
 template <SetKind Kind, std::size_t N>
-void unzipAndParseSides(benchmark::State& state)
+void readIntoModel(benchmark::State& state)
 {
     std::size_t const count = static_cast<std::size_t>(state.range(0));
-    std::array<std::u16string, N> const& paths = packages<N>(Kind, count);
+    std::array<PackagePath, N> const& paths = packages<N>(Kind, count);
     measurePerItem(state, count, [&] {
-        for (std::u16string const& path : paths)
-            benchmark::DoNotOptimize(unzipAndParse(path));
+        for (PackagePath const& path : paths)
+            benchmark::DoNotOptimize(readSideIntoModel(path.utf16));
     });
 }
 
-BENCHMARK(comparePackages<SetKind::RequirementSet, 2>)->Apply(setSizes);
-BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 2>)->Apply(setSizes);
-BENCHMARK(comparePackages<SetKind::RequirementSet, 3>)->Apply(setSizes);
-BENCHMARK(unzipAndParseSides<SetKind::RequirementSet, 3>)->Apply(setSizes);
-BENCHMARK(comparePackages<SetKind::LinkSet, 2>)->Apply(setSizes);
-BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 2>)->Apply(setSizes);
-BENCHMARK(comparePackages<SetKind::LinkSet, 3>)->Apply(setSizes);
-BENCHMARK(unzipAndParseSides<SetKind::LinkSet, 3>)->Apply(setSizes);
+template <SetKind Kind, std::size_t N>
+void inflateAndParseWithPugixml(benchmark::State& state)
+{
+    std::size_t const count = static_cast<std::size_t>(state.range(0));
+    std::array<PackagePath, N> const& paths = packages<N>(Kind, count);
+    measurePerItem(state, count, [&] {
+        for (PackagePath const& path : paths)
+            inflateAndParseSide(path.utf8);
+    });
+}
+
+// Each comparison followed by its floors, all on the same packages.
+BENCHMARK(comparePackages<SetKind::RequirementSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(readIntoModel<SetKind::RequirementSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(inflateAndParseWithPugixml<SetKind::RequirementSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(comparePackages<SetKind::RequirementSet, 3>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(readIntoModel<SetKind::RequirementSet, 3>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(inflateAndParseWithPugixml<SetKind::RequirementSet, 3>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(comparePackages<SetKind::LinkSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(readIntoModel<SetKind::LinkSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(inflateAndParseWithPugixml<SetKind::LinkSet, 2>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(comparePackages<SetKind::LinkSet, 3>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(readIntoModel<SetKind::LinkSet, 3>)->Apply(setSizesAndLargeOnRequest);
+BENCHMARK(inflateAndParseWithPugixml<SetKind::LinkSet, 3>)->Apply(setSizesAndLargeOnRequest);
 
 } // namespace
 
