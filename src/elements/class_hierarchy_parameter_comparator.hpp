@@ -12,19 +12,62 @@
 #include "comparisons/subcomparator.hpp"
 
 #include <kz/core/handles.hpp>
+#include <kz/core/meta/class.hpp>
 #include <kz/core/meta/property.hpp>
 
 #include <boost/optional.hpp>
 
 #include <cstddef>
 #include <future>
-#include <vector>
+#include <iterator>
+#include <utility>
 
 namespace vorda::comparisons {
 
 // The attributes that element's own class declares, then those of each
-// superclass in turn up to the root class, each class's in declaration order.
-std::vector<kz::core::meta::Property> classHierarchyAttributes(kz::core::ModelElement const& element);
+// superclass in turn up to the root class, each class's in declaration order:
+// a view of the classes' own attribute lists, nothing copied.
+class ClassHierarchyAttributes {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = kz::core::meta::Property;
+        using difference_type = std::ptrdiff_t;
+        using pointer = kz::core::meta::Property const*;
+        using reference = kz::core::meta::Property const&;
+
+        Iterator() = default;
+        explicit Iterator(kz::core::meta::Class type);
+
+        reference operator*() const { return entry_->second; }
+        Iterator& operator++();
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(Iterator const& other) const;
+        bool operator!=(Iterator const& other) const { return !(*this == other); }
+
+    private:
+        // Moves on to the first attribute of this or a later class.
+        void skipExhaustedClasses(bool atClassStart);
+
+        kz::core::meta::Class class_; // empty at the end
+        kz::core::meta::OwnedAttributes::const_iterator entry_;
+    };
+
+    ClassHierarchyAttributes() = default;
+    explicit ClassHierarchyAttributes(kz::core::ModelElement const& element);
+
+    Iterator begin() const { return Iterator(class_); }
+    Iterator end() const { return Iterator(); }
+
+private:
+    kz::core::meta::Class class_;
+};
 
 template <class T, std::size_t N>
 class ClassHierarchyParameterComparator
@@ -40,10 +83,10 @@ public:
     // element on any side gives no rows.
     std::future<::comparisons::TypeErasedComparison> compare(Edit const& edit) override
     {
-        std::vector<kz::core::meta::Property> properties;
+        ClassHierarchyAttributes properties;
         for (boost::optional<T> const& side : edit.sides) {
             if (side) {
-                properties = classHierarchyAttributes(*side);
+                properties = ClassHierarchyAttributes(*side);
                 break;
             }
         }

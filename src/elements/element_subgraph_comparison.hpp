@@ -75,7 +75,7 @@ void addGroupingRoot(::comparisons::NodeEditGraph<N>& nodes, ::comparisons::Node
                 side(root) = Root::node();
         }
         root.modified = owner.modified;
-        ::comparisons::addRootVertex(nodes, root);
+        ::comparisons::addRootVertex(nodes, std::move(root));
     }
 }
 

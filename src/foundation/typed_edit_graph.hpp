@@ -17,12 +17,14 @@
 #include <boost/optional.hpp>
 #include <boost/range/distance.hpp>
 #include <boost/range/iterator_range.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <memory_resource>
 #include <new>
 #include <type_traits>
 #include <unordered_map>
@@ -57,13 +59,27 @@ enum class ElementIdentity {
 
 namespace typed_graph_detail {
 
-template <class T, std::size_t N>
-std::size_t longestList(std::array<std::vector<T>, N> const& lists)
+template <class T, std::size_t... Index>
+std::array<std::pmr::vector<T>, sizeof...(Index)> makeListsOf(std::pmr::memory_resource& arena,
+                                                             std::index_sequence<Index...>)
+{
+    return {((void)Index, std::pmr::vector<T>(&arena))...};
+}
+
+template <class List, std::size_t N>
+std::size_t longestList(std::array<List, N> const& lists)
 {
     std::size_t longest = 0;
-    for (std::vector<T> const& list : lists)
+    for (List const& list : lists)
         longest = std::max(longest, list.size());
     return longest;
+}
+
+// N empty lists whose items come from arena.
+template <class T, std::size_t N>
+std::array<std::pmr::vector<T>, N> makeLists(std::pmr::memory_resource& arena)
+{
+    return makeListsOf<T>(arena, std::make_index_sequence<N>());
 }
 
 } // namespace typed_graph_detail
@@ -86,7 +102,16 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
     using T = std::decay_t<decltype(*std::begin(sides[0]))>;
     using Key = std::decay_t<std::invoke_result_t<KeyOf const&, T const&>>;
 
-    std::unordered_map<Key, ElementTuple<T, N>> table;
+    // The table's nodes, and the twins' lists, come from an arena that lives
+    // as long as the matching: a few blocks instead of a node each. Its
+    // iteration order is that of any std::unordered_map with the key type's
+    // standard hash filled in the same order.
+    std::array<std::byte, 2048> initialBlock;
+    std::pmr::monotonic_buffer_resource arena(initialBlock.data(), initialBlock.size());
+    using Entry = std::pair<Key const, ElementTuple<T, N>>;
+    std::unordered_map<Key, ElementTuple<T, N>, std::hash<Key>, std::equal_to<Key>,
+                       std::pmr::polymorphic_allocator<Entry>>
+        table(&arena);
     table.max_load_factor(1.0f);
     if (reservation == MatchTableReservation::TotalElementCount) {
         std::size_t total = 0;
@@ -97,14 +122,17 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
     // Per key that has twins, each side's earlier twins in their order. It is
     // keyed by the table's own key object, which stays in place while the
     // table grows.
-    std::unordered_map<Key const*, std::array<std::vector<T>, N>> earlierTwins;
+    using TwinLists = std::array<std::pmr::vector<T>, N>;
+    std::pmr::unordered_map<Key const*, TwinLists> earlierTwins(&arena);
     for (std::size_t index = 0; index < N; ++index) {
         ::comparisons::Side const side = ::comparisons::allSides<N>[index];
         for (T const& element : sides[index]) {
             auto const entry = table.try_emplace(keyOf(element)).first;
             boost::optional<T>& slot = side(entry->second);
-            if (slot && identity == ElementIdentity::Object)
-                earlierTwins[&entry->first][index].push_back(std::move(*slot));
+            if (slot && identity == ElementIdentity::Object) {
+                auto const twins = earlierTwins.try_emplace(&entry->first, typed_graph_detail::makeLists<T, N>(arena)).first;
+                twins->second[index].push_back(std::move(*slot));
+            }
             slot = element;
         }
     }
@@ -121,7 +149,7 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
             auto const twins = earlierTwins.find(&entry.first);
             if (twins == earlierTwins.end())
                 continue;
-            std::array<std::vector<T>, N> const& lists = twins->second;
+            TwinLists const& lists = twins->second;
             for (std::size_t k = 0; k < typed_graph_detail::longestList(lists); ++k) {
                 ElementTuple<T, N> tuple;
                 for (std::size_t index = 0; index < N; ++index) {
@@ -239,11 +267,10 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
     using Repetition = RepeatedChildError::Repetition;
 
     Graph graph;
-    std::array<std::unordered_map<boost::optional<T>, Vertex, Hash, Equal>, N> vertexOnSide;
-    for (auto& vertexOfElement : vertexOnSide) {
-        vertexOfElement.max_load_factor(1.0f);
+    // Open addressing: one block per side rather than a node per element.
+    std::array<boost::unordered_flat_map<boost::optional<T>, Vertex, Hash, Equal>, N> vertexOnSide;
+    for (auto& vertexOfElement : vertexOnSide)
         vertexOfElement.reserve(tuples.size());
-    }
 
     for (ElementTuple<T, N> const& tuple : tuples) {
         Vertex const vertex = boost::add_vertex(graph);

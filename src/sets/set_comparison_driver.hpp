@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace vorda::comparisons::common {
 
@@ -56,7 +57,7 @@ template <class Choices, std::size_t N>
     ::comparisons::NodeEdit<N> rootEdit;
     for (std::size_t side = N; side-- > 0;)
         rootEdit.sides[side] = datamodel::makeNode<Set>(sets[side]);
-    auto const root = ::comparisons::addRootVertex(result, rootEdit);
+    auto const root = ::comparisons::addRootVertex(result, std::move(rootEdit));
 
     subcomparatorRuns.graftUnderRoot(result, root);
 

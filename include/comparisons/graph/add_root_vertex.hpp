@@ -8,20 +8,16 @@
 #include <boost/range/iterator_range.hpp>
 
 #include <cstddef>
+#include <utility>
 
 namespace comparisons {
 
-// Appends a root vertex holding rootEdit (nodes and flags as given) and, on
-// every side where the root has a node, makes each vertex that is top-level
-// there a child of the root on that side; the root becomes the only top-level
-// vertex of that side, at position 0. Children keep their positions. On a side
-// without a root node nothing changes. Returns the root.
+namespace graph_detail {
+
 template <std::size_t N>
-VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N> const& rootEdit)
+void adoptTopLevelVertices(NodeEditGraph<N>& graph, VertexOf<NodeEditGraph<N>> root)
 {
-    VertexOf<NodeEditGraph<N>> const root = boost::add_vertex(graph);
     auto& rootProperties = graph[root];
-    rootProperties.edit = rootEdit;
     for (Side const side : allSides<N>) {
         if (!side(rootProperties.edit))
             continue;
@@ -35,6 +31,32 @@ VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N> co
         side(rootProperties.topLevel) = true;
         side(rootProperties.position) = 0;
     }
+}
+
+} // namespace graph_detail
+
+// Appends a root vertex holding rootEdit (nodes and flags as given) and, on
+// every side where the root has a node, makes each vertex that is top-level
+// there a child of the root on that side; the root becomes the only top-level
+// vertex of that side, at position 0. Children keep their positions. On a side
+// without a root node nothing changes. Returns the root.
+template <std::size_t N>
+VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N> const& rootEdit)
+{
+    VertexOf<NodeEditGraph<N>> const root = boost::add_vertex(graph);
+    graph[root].edit = rootEdit;
+    graph_detail::adoptTopLevelVertices(graph, root);
+    return root;
+}
+
+// The same with an edit the caller no longer needs: its nodes are moved into
+// the root instead of copied.
+template <std::size_t N>
+VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N>&& rootEdit)
+{
+    VertexOf<NodeEditGraph<N>> const root = boost::add_vertex(graph);
+    graph[root].edit = std::move(rootEdit);
+    graph_detail::adoptTopLevelVertices(graph, root);
     return root;
 }
 
