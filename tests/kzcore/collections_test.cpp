@@ -1,6 +1,7 @@
 #include "test_classes.hpp"
 
 #include "kz/core/meta/property_definitions.hpp"
+#include "kz/core/transaction.hpp"
 #include "kzc/messages/cannot_cast_incompatible_types.hpp"
 
 #include "foundation/core/except.hpp"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -182,6 +184,42 @@ TEST(ElementMap, IteratesInKeyOrderAndRefusesTakenKeys)
     EXPECT_THROW(folder->byName().insertElement(MapKey(1), kztest::newNote(model)), std::invalid_argument);
 }
 
+TEST(ElementMap, KeepsKeyOrderAndRefusesTakenKeysHoweverKeysArrive)
+{
+    Model const model = kztest::newModel();
+    Folder const folder = kztest::newFolder(model);
+    ElementMap<int, Note>& map = folder->byNumber();
+    // Descending, then interleaved below and above what is there: every key
+    // is checked against both the ordered entries and the latest ones.
+    std::vector<int> keys;
+    for (int key = 3000; key > 0; key -= 3) keys.push_back(key);
+    for (int key = 1; key < 3000; key += 3) keys.push_back(key % 2 == 0 ? key : 3000 - key + 2);
+    for (int key : keys) ASSERT_TRUE(map.insert(key, kztest::newNote(model))) << key;
+    for (int key : {keys.front(), keys.back(), keys[keys.size() / 2], keys[keys.size() - 2]})
+        EXPECT_FALSE(map.insert(key, kztest::newNote(model))) << key;
+    ASSERT_EQ(map.size(), keys.size());
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> iterated;
+    for (auto entry = map.begin(); entry != map.end(); ++entry) iterated.push_back(entry.key());
+    EXPECT_EQ(iterated, keys);
+    EXPECT_EQ(map.find(2998).key(), 2998);
+    EXPECT_EQ(map.find(3002), map.end());
+
+    // Erasing and inserting out of order again, then undoing both.
+    Note const held = *map.find(1500);
+    {
+        Transaction const transaction = model->beginTransaction(false);
+        EXPECT_TRUE(map.erase(1500));
+        EXPECT_TRUE(map.insert(-7, kztest::newNote(model)));
+        EXPECT_FALSE(held->isInModel());
+        EXPECT_EQ(map.begin().key(), -7);
+    }
+    EXPECT_EQ(*map.find(1500), held);
+    EXPECT_TRUE(held->isInModel());
+    EXPECT_EQ(map.find(-7), map.end());
+    EXPECT_EQ(map.size(), keys.size());
+}
+
 TEST(PrimitiveSequence, KeepsItsValuesInOrder)
 {
     Model const model = kztest::newModel();
@@ -195,6 +233,31 @@ TEST(PrimitiveSequence, KeepsItsValuesInOrder)
     EXPECT_EQ(get(folder, u"tags"),
               Value(meta::PrimitiveType::String(),
                     std::vector<ValueItem>{std::u16string(u"b"), std::u16string(u"a"), std::u16string(u"b")}));
+}
+
+// A value read from a collection shares its items (primitive sequences) or
+// copies them; either way it keeps what it read.
+TEST(Collections, AValueReadKeepsItsItemsWhenTheCollectionChanges)
+{
+    Model const model = kztest::newModel();
+    Folder const folder = kztest::newFolder(model);
+    Note const note = kztest::newNote(model);
+    folder->tags().push_back(u"a long tag beyond any small buffer");
+    folder->notes().push_back(note);
+    Value const tags = get(folder, u"tags");
+    Value const notes = get(folder, u"notes");
+    Value const copy = tags;
+
+    folder->tags().push_back(u"b");
+    folder->notes().push_back(kztest::newNote(model));
+    EXPECT_EQ(tags, Value(meta::PrimitiveType::String(), std::vector<ValueItem>{std::u16string(u"a long tag beyond any small buffer")}));
+    EXPECT_EQ(notes, Value(Note::metaClass(), std::vector<ValueItem>{ModelElement(note)}));
+    folder->tags().clear();
+    folder->notes().clear();
+    EXPECT_EQ(tags.getItems().size(), 1u);
+    EXPECT_EQ(copy, tags);
+    EXPECT_EQ(notes.getItems().size(), 1u);
+    EXPECT_EQ(get(folder, u"tags").getItems().size(), 0u);
 }
 
 // The duplicate check of an append reads a single-valued opposite as an

@@ -3,6 +3,8 @@
 #include "kz/core/meta/property_definitions.hpp"
 #include "kz/core/services/hashers/kzc_hasher.hpp"
 
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,64 @@ TEST(MetaModel, PrimitiveSequencesTakeTypesThatSpecialiseTheTraits)
     EXPECT_EQ(value.getType()->getQualifiedName(), u"test.Colour");
     EXPECT_TRUE(isPrimitiveTyped(colours));
     EXPECT_EQ(value.getItems(), (std::vector<ValueItem>{std::int32_t(2), std::int32_t(1)}));
+}
+
+// Enough primitives to need several words of set bits, of every kind, and a
+// subclass that adds more after them.
+TEST(MetaModel, ElementsKeepEveryFieldOfTheirClassApart)
+{
+    auto name = [](char prefix, std::size_t index) {
+        std::string const text = prefix + std::to_string(index);
+        return std::u16string(text.begin(), text.end());
+    };
+    auto valueFor = [](std::size_t index) -> Value {
+        switch (index % 5) {
+        case 0: return Value(PrimitiveType::Integer(), std::int32_t(index));
+        case 1: return Value(PrimitiveType::String(), std::u16string(40, char16_t(u'a' + index % 26)));
+        case 2: return Value(PrimitiveType::Boolean(), true);
+        case 3: return Value(PrimitiveType::Long(), std::int64_t(index) << 40);
+        }
+        return Value(PrimitiveType::DateTime(), boost::posix_time::ptime(boost::gregorian::date(2020, 1, 1 + index % 28)));
+    };
+    auto definition = [&](char prefix, std::size_t count) {
+        std::vector<PropertyDefinition> properties;
+        for (std::size_t i = 0; i < count; ++i) {
+            switch (i % 5) {
+            case 0: properties.push_back(attribute<std::int32_t>(name(prefix, i), Optional)); break;
+            case 1: properties.push_back(attribute<std::u16string>(name(prefix, i), Optional)); break;
+            case 2: properties.push_back(attribute<bool>(name(prefix, i), Optional)); break;
+            case 3: properties.push_back(attribute<std::int64_t>(name(prefix, i), Optional)); break;
+            default: properties.push_back(attribute<boost::posix_time::ptime>(name(prefix, i), Optional)); break;
+            }
+        }
+        return properties;
+    };
+    static Class const wide = defineClass({u"test.Wide", ModelElement::metaClass(), false, definition('p', 70), {}});
+    std::vector<PropertyDefinition> more = definition('q', 6);
+    more.push_back(reference<Note>(u"q6"));
+    static Class const wider = defineClass({u"test.Wider", wide, false, std::move(more), {}});
+
+    Model const model = kztest::newModel();
+    ModelElement const element = wider->createElement(model, boost::uuids::nil_uuid());
+    Note const note = kztest::newNote(model);
+    std::vector<Property> const& properties = wider->getAllAttributes();
+    ASSERT_EQ(properties.size(), 77u);
+    for (std::size_t i = 0; i < 76; i += 2) element->setPropertyValue(properties[i], valueFor(i));
+    element->setPropertyValue(properties[76], Value(Note::metaClass(), ModelElement(note)));
+    element->setPropertyValue(properties[40], Value(PrimitiveType::Integer())); // unset again
+    for (std::size_t i = 0; i < 76; ++i) {
+        bool const set = i % 2 == 0 && i != 40;
+        Value const read = element->getPropertyValue(properties[i], ModelElementImpl::ReflectionPrivateTag::PUBLIC_ACCESS);
+        EXPECT_EQ(element->isPropertySet(properties[i]), set) << i;
+        EXPECT_EQ(read, set ? valueFor(i) : Value(properties[i]->getType())) << i;
+    }
+    EXPECT_EQ(kztest::get(element, u"q6").getValue<ModelElement>(), ModelElement(note));
+
+    // A property is found by its name's number as by its text.
+    EXPECT_EQ(wider->findProperty(PropertyName(u"p69")), properties[69]);
+    EXPECT_EQ(wider->findProperty(u"q0"), properties[70]);
+    EXPECT_FALSE(wide->findProperty(PropertyName(u"q0")));
+    EXPECT_FALSE(wide->findProperty(u"no such property"));
 }
 
 TEST(KZCHasher, SpreadsUuidsThatDifferInAnyByte)

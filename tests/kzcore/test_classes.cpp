@@ -12,16 +12,6 @@ namespace kztest {
 using namespace kz::core;
 using namespace kz::core::meta;
 
-namespace {
-
-template <class ImplT>
-ElementFactory factory()
-{
-    return [](ElementConstruction const& construction) -> ModelElementImpl* { return new ImplT(construction); };
-}
-
-} // namespace
-
 Class Folder::metaClass()
 {
     static Class const defined = defineClass({u"test.Folder", ModelElement::metaClass(), false,
@@ -41,7 +31,7 @@ Class Folder::metaClass()
                                                   containment<Note>(u"main"),
                                                   reference<Note>(u"favourite"),
                                               },
-                                              factory<FolderImpl>()});
+                                              elementFactory<FolderImpl>()});
     return defined;
 }
 
@@ -52,7 +42,7 @@ Class Note::metaClass()
                                                   attribute<std::u16string>(u"text"),
                                                   reference<Folder>(u"folder"),
                                               },
-                                              factory<NoteImpl>()});
+                                              elementFactory<NoteImpl>()});
     return defined;
 }
 

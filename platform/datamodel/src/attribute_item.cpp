@@ -1,6 +1,7 @@
 #include "vorda/datamodel/attribute_item.hpp"
 
 #include "kind_definition.hpp"
+#include "property_names.hpp"
 
 #include "kb/i18n.hpp"
 
@@ -8,12 +9,14 @@
 
 namespace vorda::datamodel {
 
+namespace names = detail::names;
+
 using namespace kz::core::meta;
 
 Class AttributeItem::metaClass()
 {
     static Class const defined = detail::defineKind<AttributeItemImpl>(u"vorda.datamodel.AttributeItem", {
-        attribute<std::u16string>(u"keyText"),
+        attribute<std::u16string>(names::keyText),
     }, detail::elementClass(), true);
     return defined;
 }
@@ -21,7 +24,7 @@ Class AttributeItem::metaClass()
 Class AttributeItem::stringItemClass()
 {
     static Class const defined = detail::defineKind<AttributeItemImpl>(u"vorda.datamodel.StringAttributeItem", {
-        attribute<std::u16string>(u"value"),
+        attribute<std::u16string>(names::value),
     }, metaClass());
     return defined;
 }
@@ -29,7 +32,7 @@ Class AttributeItem::stringItemClass()
 Class AttributeItem::integerItemClass()
 {
     static Class const defined = detail::defineKind<AttributeItemImpl>(u"vorda.datamodel.IntegerAttributeItem", {
-        attribute<std::int32_t>(u"value"),
+        attribute<std::int32_t>(names::value),
     }, metaClass());
     return defined;
 }
@@ -37,7 +40,7 @@ Class AttributeItem::integerItemClass()
 Class AttributeItem::dateItemClass()
 {
     static Class const defined = detail::defineKind<AttributeItemImpl>(u"vorda.datamodel.DateAttributeItem", {
-        attribute<boost::posix_time::ptime>(u"value", Optional),
+        attribute<boost::posix_time::ptime>(names::value, Optional),
     }, metaClass());
     return defined;
 }
@@ -50,14 +53,14 @@ AttributeItem AttributeItem::create(kz::core::Model const& model, boost::uuids::
     return AttributeItem(itemClass->createElement(model, uuid));
 }
 
-std::u16string const& AttributeItemImpl::getKeyText() const { return read<std::u16string>(u"keyText"); }
-void AttributeItemImpl::setKeyText(std::u16string const& keyText) { write(u"keyText", keyText); }
+std::u16string const& AttributeItemImpl::getKeyText() const { return read<std::u16string>(names::keyText); }
+void AttributeItemImpl::setKeyText(std::u16string const& keyText) { write(names::keyText, keyText); }
 
 kz::core::Value AttributeItemImpl::getValue() const
 {
-    return getPropertyValue(property(u"value"), ReflectionPrivateTag::PUBLIC_ACCESS);
+    return getPropertyValue(property(names::value), ReflectionPrivateTag::PUBLIC_ACCESS);
 }
 
-void AttributeItemImpl::setValue(kz::core::Value const& value) { setPropertyValue(property(u"value"), value); }
+void AttributeItemImpl::setValue(kz::core::Value const& value) { setPropertyValue(property(names::value), value); }
 
 } // namespace vorda::datamodel

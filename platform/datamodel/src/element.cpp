@@ -1,6 +1,7 @@
 #include "vorda/datamodel/element.hpp"
 
 #include "kind_definition.hpp"
+#include "property_names.hpp"
 
 #include "kb/i18n.hpp"
 
@@ -12,12 +13,12 @@ namespace vorda::datamodel {
 
 using namespace kz::core::meta;
 
-kz::core::meta::Property ElementImpl::property(std::u16string_view name) const
+kz::core::meta::Property const& ElementImpl::property(kz::core::meta::PropertyName const& name) const
 {
-    kz::core::meta::Property found = getClass()->findProperty(name);
+    kz::core::meta::Property const& found = getClass()->findProperty(name);
     if (!found)
         throw std::logic_error("class '" + kb::i18n::to_string(getClass()->getQualifiedName()) +
-                               "' has no property '" + kb::i18n::to_string(std::u16string(name)) + "'");
+                               "' has no property '" + kb::i18n::to_string(std::u16string(name.text())) + "'");
     return found;
 }
 
@@ -27,8 +28,8 @@ Class elementClass()
 {
     static Class const defined = defineKind<ElementImpl>(u"vorda.datamodel.Element",
         {
-            attribute<std::u16string>(u"owner", Optional),
-            attribute<boost::posix_time::ptime>(u"modifiedAt", Optional),
+            attribute<std::u16string>(names::owner, Optional),
+            attribute<boost::posix_time::ptime>(names::modifiedAt, Optional),
         },
         kz::core::ModelElement::metaClass(), true);
     return defined;

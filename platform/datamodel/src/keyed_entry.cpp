@@ -4,8 +4,11 @@
 #include "vorda/datamodel/comment.hpp"
 
 #include "kind_definition.hpp"
+#include "property_names.hpp"
 
 namespace vorda::datamodel {
+
+namespace names = detail::names;
 
 using kz::core::ElementMap;
 using kz::core::ElementSequence;
@@ -20,46 +23,46 @@ using namespace kz::core::meta;
 Properties keyedEntryKeyProperties()
 {
     return {
-        attribute<std::int32_t>(u"number"),
-        attribute<std::u16string>(u"keyText"),
-        attribute<boost::posix_time::ptime>(u"keyTime"),
-        attribute<std::int64_t>(u"changeStamp"),
-        attribute<std::u16string>(u"changeText"),
+        attribute<std::int32_t>(names::number),
+        attribute<std::u16string>(names::keyText),
+        attribute<boost::posix_time::ptime>(names::keyTime),
+        attribute<std::int64_t>(names::changeStamp),
+        attribute<std::u16string>(names::changeText),
     };
 }
 
 Properties keyedEntryAnnotationProperties()
 {
     return {
-        containmentSequence<Comment>(u"comments"),
-        attributeSequence<std::u16string>(u"keywords"),
-        containmentMap<std::u16string, AttributeItem>(u"attributeItems"),
+        containmentSequence<Comment>(names::comments),
+        attributeSequence<std::u16string>(names::keywords),
+        containmentMap<std::u16string, AttributeItem>(names::attributeItems),
     };
 }
 
 } // namespace detail
 
-int KeyedEntryImpl::getNumber() const { return read<std::int32_t>(u"number"); }
-void KeyedEntryImpl::setNumber(int number) { write<std::int32_t>(u"number", number); }
-std::u16string const& KeyedEntryImpl::getKeyText() const { return read<std::u16string>(u"keyText"); }
-void KeyedEntryImpl::setKeyText(std::u16string const& keyText) { write(u"keyText", keyText); }
-boost::posix_time::ptime const& KeyedEntryImpl::getKeyTime() const { return read<boost::posix_time::ptime>(u"keyTime"); }
-void KeyedEntryImpl::setKeyTime(boost::posix_time::ptime const& keyTime) { write(u"keyTime", keyTime); }
-std::int64_t KeyedEntryImpl::getChangeStamp() const { return read<std::int64_t>(u"changeStamp"); }
-void KeyedEntryImpl::setChangeStamp(std::int64_t changeStamp) { write(u"changeStamp", changeStamp); }
-std::u16string const& KeyedEntryImpl::getChangeText() const { return read<std::u16string>(u"changeText"); }
-void KeyedEntryImpl::setChangeText(std::u16string const& changeText) { write(u"changeText", changeText); }
+int KeyedEntryImpl::getNumber() const { return read<std::int32_t>(names::number); }
+void KeyedEntryImpl::setNumber(int number) { write<std::int32_t>(names::number, number); }
+std::u16string const& KeyedEntryImpl::getKeyText() const { return read<std::u16string>(names::keyText); }
+void KeyedEntryImpl::setKeyText(std::u16string const& keyText) { write(names::keyText, keyText); }
+boost::posix_time::ptime const& KeyedEntryImpl::getKeyTime() const { return read<boost::posix_time::ptime>(names::keyTime); }
+void KeyedEntryImpl::setKeyTime(boost::posix_time::ptime const& keyTime) { write(names::keyTime, keyTime); }
+std::int64_t KeyedEntryImpl::getChangeStamp() const { return read<std::int64_t>(names::changeStamp); }
+void KeyedEntryImpl::setChangeStamp(std::int64_t changeStamp) { write(names::changeStamp, changeStamp); }
+std::u16string const& KeyedEntryImpl::getChangeText() const { return read<std::u16string>(names::changeText); }
+void KeyedEntryImpl::setChangeText(std::u16string const& changeText) { write(names::changeText, changeText); }
 
-bool KeyedEntryImpl::hasComments() const { return carries(u"comments"); }
-ElementSequence<Comment> const& KeyedEntryImpl::getComments() const { return collection<ElementSequence<Comment>>(u"comments"); }
-ElementSequence<Comment>& KeyedEntryImpl::getCommentsMutable() { return mutableCollection<ElementSequence<Comment>>(u"comments"); }
+bool KeyedEntryImpl::hasComments() const { return carries(names::comments); }
+ElementSequence<Comment> const& KeyedEntryImpl::getComments() const { return collection<ElementSequence<Comment>>(names::comments); }
+ElementSequence<Comment>& KeyedEntryImpl::getCommentsMutable() { return mutableCollection<ElementSequence<Comment>>(names::comments); }
 
-bool KeyedEntryImpl::hasKeywords() const { return carries(u"keywords"); }
-Keywords const& KeyedEntryImpl::getKeywords() const { return collection<Keywords>(u"keywords"); }
-Keywords& KeyedEntryImpl::getKeywordsMutable() { return mutableCollection<Keywords>(u"keywords"); }
+bool KeyedEntryImpl::hasKeywords() const { return carries(names::keywords); }
+Keywords const& KeyedEntryImpl::getKeywords() const { return collection<Keywords>(names::keywords); }
+Keywords& KeyedEntryImpl::getKeywordsMutable() { return mutableCollection<Keywords>(names::keywords); }
 
-bool KeyedEntryImpl::hasAttributeItems() const { return carries(u"attributeItems"); }
-AttributeItems const& KeyedEntryImpl::getAttributeItems() const { return collection<AttributeItems>(u"attributeItems"); }
-AttributeItems& KeyedEntryImpl::getAttributeItemsMutable() { return mutableCollection<AttributeItems>(u"attributeItems"); }
+bool KeyedEntryImpl::hasAttributeItems() const { return carries(names::attributeItems); }
+AttributeItems const& KeyedEntryImpl::getAttributeItems() const { return collection<AttributeItems>(names::attributeItems); }
+AttributeItems& KeyedEntryImpl::getAttributeItemsMutable() { return mutableCollection<AttributeItems>(names::attributeItems); }
 
 } // namespace vorda::datamodel

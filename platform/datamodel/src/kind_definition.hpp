@@ -25,9 +25,7 @@ kz::core::meta::Class defineKind(std::u16string qualifiedName, Properties proper
     definition.superclass = std::move(superclass);
     definition.isAbstract = isAbstract;
     definition.properties = std::move(properties);
-    definition.factory = [](kz::core::ElementConstruction const& construction) -> kz::core::ModelElementImpl* {
-        return new ImplT(construction);
-    };
+    definition.factory = kz::core::elementFactory<ImplT>();
     return kz::core::meta::defineClass(std::move(definition));
 }
 

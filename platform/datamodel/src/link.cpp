@@ -1,8 +1,11 @@
 #include "vorda/datamodel/link.hpp"
 
 #include "kind_definition.hpp"
+#include "property_names.hpp"
 
 namespace vorda::datamodel {
+
+namespace names = detail::names;
 
 using namespace kz::core::meta;
 
@@ -12,26 +15,26 @@ Class Link::metaClass()
         detail::join({
             detail::keyedEntryKeyProperties(),
             {
-                attribute<std::u16string>(u"typeName"),
-                reference<LinkType>(u"linkType", Optional),
-                containment<LinkableItem>(u"source", Required),
-                containment<Reference>(u"dest", Required),
+                attribute<std::u16string>(names::typeName),
+                reference<LinkType>(names::linkType, Optional),
+                containment<LinkableItem>(names::source, Required),
+                containment<Reference>(names::dest, Required),
             },
             detail::keyedEntryAnnotationProperties(),
         }));
     return defined;
 }
 
-std::u16string const& LinkImpl::getTypeName() const { return read<std::u16string>(u"typeName"); }
-void LinkImpl::setTypeName(std::u16string typeName) { write(u"typeName", typeName); }
+std::u16string const& LinkImpl::getTypeName() const { return read<std::u16string>(names::typeName); }
+void LinkImpl::setTypeName(std::u16string typeName) { write(names::typeName, typeName); }
 
-LinkType LinkImpl::getLinktype() const { return readElement<LinkType>(u"linkType"); }
-void LinkImpl::setLinktype(LinkType const& linkType) { writeElement(u"linkType", linkType); }
+LinkType LinkImpl::getLinktype() const { return readElement<LinkType>(names::linkType); }
+void LinkImpl::setLinktype(LinkType const& linkType) { writeElement(names::linkType, linkType); }
 
-LinkableItem LinkImpl::getSource() const { return readElement<LinkableItem>(u"source"); }
-void LinkImpl::setSource(LinkableItem const& source) { writeElement(u"source", source); }
+LinkableItem LinkImpl::getSource() const { return readElement<LinkableItem>(names::source); }
+void LinkImpl::setSource(LinkableItem const& source) { writeElement(names::source, source); }
 
-Reference LinkImpl::getDest() const { return readElement<Reference>(u"dest"); }
-void LinkImpl::setDest(Reference const& dest) { writeElement(u"dest", dest); }
+Reference LinkImpl::getDest() const { return readElement<Reference>(names::dest); }
+void LinkImpl::setDest(Reference const& dest) { writeElement(names::dest, dest); }
 
 } // namespace vorda::datamodel

@@ -25,9 +25,7 @@ kz::core::meta::Class defineElementClass(std::u16string const& name,
     definition.qualifiedName = u"comparisons.viewmodel.parameter.kzcore." + name;
     definition.superclass = kz::core::ModelElement::metaClass();
     definition.properties = std::move(properties);
-    definition.factory = [](kz::core::ElementConstruction const& construction) -> kz::core::ModelElementImpl* {
-        return new ImplT(construction);
-    };
+    definition.factory = kz::core::elementFactory<ImplT>();
     return kz::core::meta::defineClass(std::move(definition));
 }
 

@@ -6,10 +6,12 @@
 
 #include "kz/core/model.hpp"
 
+#include <stdexcept>
+
 namespace kz::core {
 
 AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const& collection)
-    : model_(internal::ElementAccess::model(*collection.owner_))
+    : model_(collection.owner_ != nullptr ? internal::ElementAccess::model(*collection.owner_) : nullptr)
 {
     if (model_) internal::ModelAccess::openOperation(*model_);
 }
@@ -19,8 +21,8 @@ AbstractOwnedCollection::Operation::~Operation()
     if (model_) internal::ModelAccess::closeOperation(*model_);
 }
 
-AbstractOwnedCollection::AbstractOwnedCollection(ModelElementImpl& owner, meta::Property property)
-    : owner_(&owner), property_(std::move(property))
+AbstractOwnedCollection::AbstractOwnedCollection(ModelElementImpl* owner, meta::Property property)
+    : owner_(owner), property_(std::move(property))
 {
 }
 
@@ -33,14 +35,23 @@ void AbstractOwnedCollection::setPresent(bool present)
     if (present_ == present) return;
     beginChange();
     present_ = present;
-    recordUndo([this, present] { present_ = !present; });
+    if (isRecording()) recordUndo([this, present] { present_ = !present; });
 }
 
-void AbstractOwnedCollection::beginChange() const { internal::ElementAccess::beginChange(*owner_); }
+void AbstractOwnedCollection::beginChange() const
+{
+    if (owner_ == nullptr) throw std::logic_error("the empty stand-in of a collection does not change");
+    internal::ElementAccess::beginChange(*owner_);
+}
+
+bool AbstractOwnedCollection::isRecording() const
+{
+    return owner_ != nullptr && internal::ElementAccess::isRecording(*owner_);
+}
 
 void AbstractOwnedCollection::recordUndo(std::function<void()> undo) const
 {
-    if (!internal::ElementAccess::isRecording(*owner_)) return;
+    if (!isRecording()) return;
     internal::ElementAccess::recordUndo(*owner_, [owner = ModelElement(owner_), undo = std::move(undo)] { undo(); });
 }
 
@@ -50,7 +61,7 @@ ModelElement ReferenceCollection::resolveProxy(ModelElement const& stored) const
     std::u16string const& href = stored->getHref();
     if (href.empty() || href.front() != u'#') return ModelElement();
     std::optional<boost::uuids::uuid> const uuid = lexical::parseUuid(std::u16string_view(href).substr(1));
-    ModelImpl* model = internal::ElementAccess::model(owner());
+    ModelImpl* model = isStandIn() ? nullptr : internal::ElementAccess::model(owner());
     if (model == nullptr) model = internal::ElementAccess::model(*stored);
     if (!uuid || model == nullptr) return ModelElement();
     return model->findElement(*uuid);

@@ -8,6 +8,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -61,16 +62,21 @@ struct ElementAccess {
         element.containingProperty_ = property;
     }
     static void setInModel(ModelElementImpl& element, bool inModel) { element.inModel_ = inModel; }
+    // The model counts the joins of its elements, so that it can list them
+    // in the order they joined.
+    static std::uint32_t joinOrder(ModelElementImpl const& element) { return element.joinOrder_; }
+    static void setJoinOrder(ModelElementImpl& element, std::uint32_t order) { element.joinOrder_ = order; }
     // Changes of an element that is in its model are checked and recorded
     // there; changes of other elements (staged, erased) are not.
     static bool isRecording(ModelElementImpl const& element);
     static void beginChange(ModelElementImpl const& element);
     static void recordUndo(ModelElementImpl const& element, std::function<void()> undo);
+    // The element forgets its model, which is going; it stays in the list of
+    // members until the model unlinks it.
     static void forgetModel(ModelElementImpl& element)
     {
         element.model_ = nullptr;
         element.inModel_ = false;
-        element.previousMember_ = element.nextMember_ = nullptr;
     }
     // The model's list of members runs through its elements.
     static ModelElementImpl* nextMember(ModelElementImpl const& element) { return element.nextMember_; }
@@ -88,10 +94,14 @@ struct ElementAccess {
     // Stores a single-valued item without checks or recording (the reader
     // checks what it reads; staged elements are not in the model).
     static void storeUnchecked(ModelElementImpl& element, meta::Property const& property, ValueItem item);
-    // Drops every value and collection of the element.
+    // The item of a primitive or single-element field.
+    static ValueItem primitiveItem(ModelElementImpl const& element, meta::FieldPlace const& place);
+    // Drops every value and empties every collection of the element.
     static void dropValues(ModelElementImpl& element);
-    // The elements the element contains itself, in slot order.
-    static std::vector<ModelElement> containedElements(ModelElementImpl const& element);
+    // Calls `visit` for each element the element contains itself, in slot
+    // order, proxies unresolved.
+    static void forEachContained(ModelElementImpl const& element,
+                                 std::function<void(ModelElement const&)> const& visit);
 };
 
 // A fresh random uuid.
@@ -109,9 +119,9 @@ void adoptChild(ModelElementImpl& owner, meta::PropertyImpl const& property, Mod
 // with everything it contains, the model (recorded).
 void releaseChild(ModelElementImpl& owner, meta::PropertyImpl const& property, ModelElement const& child);
 
-// Takes an element and everything it contains out of the model; gives them
-// back by restoreToModel.
-std::vector<ModelElement> takeOutOfModel(ModelImpl& model, ModelElementImpl& root);
+// Takes an element and everything it contains out of the model; lists them
+// in `taken`, when given, for restoreToModel.
+void takeOutOfModel(ModelImpl& model, ModelElementImpl& root, std::vector<ModelElement>* taken);
 void restoreToModel(ModelImpl& model, std::vector<ModelElement> const& elements);
 
 } // namespace kz::core::internal

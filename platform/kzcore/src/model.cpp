@@ -6,28 +6,33 @@
 
 #include "foundation/core/diag.hpp"
 
-#include <boost/multi_index/hashed_index.hpp>
-#include <boost/multi_index/sequenced_index.hpp>
-#include <boost/multi_index_container.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/uuid/random_generator.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace kz::core {
 
 namespace {
 
-struct UuidOfElement {
-    using result_type = boost::uuids::uuid;
-    result_type const& operator()(ModelElement const& element) const { return element->getUuid(); }
-};
+// The elements of a model by uuid, held in place: no node per element. Each
+// element keeps the count at which it joined, which gives the joining order.
+using ElementIndex =
+    boost::unordered_flat_map<boost::uuids::uuid, ModelElement, services::hashers::KZCHasher<boost::uuids::uuid>>;
 
-// The elements of a model in the order they joined it, and by uuid.
-using ElementIndex = boost::multi_index_container<
-    ModelElement,
-    boost::multi_index::indexed_by<
-        boost::multi_index::sequenced<>,
-        boost::multi_index::hashed_unique<UuidOfElement, services::hashers::KZCHasher<boost::uuids::uuid>>>>;
+// The index's elements in the order they joined.
+std::vector<ModelElement> inJoiningOrder(ElementIndex const& elements, bool topLevelOnly)
+{
+    std::vector<ModelElement> listed;
+    for (auto const& entry : elements)
+        if (!topLevelOnly || internal::ElementAccess::container(*entry.second) == nullptr) listed.push_back(entry.second);
+    std::sort(listed.begin(), listed.end(), [](ModelElement const& a, ModelElement const& b) {
+        return internal::ElementAccess::joinOrder(*a) < internal::ElementAccess::joinOrder(*b);
+    });
+    return listed;
+}
 
 } // namespace
 
@@ -35,8 +40,8 @@ struct ModelImpl::State {
     boost::uuids::uuid uuid;
     std::unique_ptr<WorkQueue> workQueue;
     ElementIndex elements;
+    std::uint32_t joins = 0; // the join order the next joining element gets
     ModelElementImpl* firstMember = nullptr; // every live element made for the model
-    std::size_t memberCount = 0;
     std::vector<internal::ChangeLog*> transactions; // innermost last
     int openOperations = 0;
     internal::ChangeLog* groupLog = nullptr; // the log whose last step the open operation fills
@@ -67,16 +72,25 @@ ModelImpl::~ModelImpl()
 {
     // Elements may outlive the model through handles held elsewhere: they
     // forget the model, and every value is dropped so that references
-    // between elements cannot keep one another alive.
-    std::vector<ModelElement> members;
-    members.reserve(state_->memberCount);
-    for (ModelElementImpl* member = state_->firstMember; member != nullptr;
-         member = internal::ElementAccess::nextMember(*member))
-        members.emplace_back(member);
-    for (ModelElement const& member : members) internal::ElementAccess::forgetModel(*member);
-    state_->firstMember = nullptr;
+    // between elements cannot keep one another alive. Each member is held
+    // while this runs, through the list of members itself, so that nothing
+    // is destroyed half-way and nothing needs allocating.
+    using internal::ElementAccess;
+    for (ModelElementImpl* member = state_->firstMember; member != nullptr; member = ElementAccess::nextMember(*member)) {
+        member->addRef();
+        ElementAccess::forgetModel(*member);
+    }
     state_->elements.clear();
-    for (ModelElement const& member : members) internal::ElementAccess::dropValues(*member);
+    for (ModelElementImpl* member = state_->firstMember; member != nullptr; member = ElementAccess::nextMember(*member))
+        ElementAccess::dropValues(*member);
+    ModelElementImpl* member = state_->firstMember;
+    state_->firstMember = nullptr;
+    while (member != nullptr) {
+        ModelElementImpl* const next = ElementAccess::nextMember(*member);
+        ElementAccess::unlinkMember(*member);
+        member->removeRef();
+        member = next;
+    }
 }
 
 boost::uuids::uuid const& ModelImpl::getUuid() const { return state_->uuid; }
@@ -84,18 +98,11 @@ WorkQueue& ModelImpl::getWorkQueue() const { return *state_->workQueue; }
 
 ModelElement ModelImpl::findElement(boost::uuids::uuid const& uuid) const
 {
-    auto const& byUuid = state_->elements.get<1>();
-    auto const found = byUuid.find(uuid);
-    return found == byUuid.end() ? ModelElement() : *found;
+    auto const found = state_->elements.find(uuid);
+    return found == state_->elements.end() ? ModelElement() : found->second;
 }
 
-std::vector<ModelElement> ModelImpl::getTopLevelElements() const
-{
-    std::vector<ModelElement> topLevel;
-    for (ModelElement const& element : state_->elements)
-        if (internal::ElementAccess::container(*element) == nullptr) topLevel.push_back(element);
-    return topLevel;
-}
+std::vector<ModelElement> ModelImpl::getTopLevelElements() const { return inJoiningOrder(state_->elements, true); }
 
 std::size_t ModelImpl::getElementCount() const { return state_->elements.size(); }
 
@@ -203,50 +210,58 @@ void ModelAccess::addMember(ModelImpl& model, ModelElementImpl& element)
 {
     ElementAccess::linkMember(element, model.state_->firstMember);
     model.state_->firstMember = &element;
-    ++model.state_->memberCount;
 }
 
 void ModelAccess::removeMember(ModelImpl& model, ModelElementImpl& element)
 {
     if (model.state_->firstMember == &element) model.state_->firstMember = ElementAccess::nextMember(element);
     ElementAccess::unlinkMember(element);
-    --model.state_->memberCount;
 }
 
 void ModelAccess::insert(ModelImpl& model, ModelElement const& element)
 {
-    if (!model.state_->elements.push_back(element).second)
+    ModelImpl::State& state = *model.state_;
+    if (!state.elements.emplace(element->getUuid(), element).second)
         throw std::invalid_argument("the model holds an element with that uuid already");
+    if (state.joins == std::numeric_limits<std::uint32_t>::max()) {
+        // The count has run out: number the elements afresh, in order.
+        std::uint32_t order = 0;
+        for (ModelElement const& member : inJoiningOrder(state.elements, false))
+            ElementAccess::setJoinOrder(*member, order++);
+        state.joins = order;
+    }
+    ElementAccess::setJoinOrder(*element, state.joins++);
     ElementAccess::setInModel(*element, true);
 }
 
 void ModelAccess::remove(ModelImpl& model, ModelElementImpl& element)
 {
-    auto& byUuid = model.state_->elements.get<1>();
-    auto const found = byUuid.find(element.getUuid());
-    if (found != byUuid.end() && found->get() == &element) byUuid.erase(found);
+    auto& elements = model.state_->elements;
+    auto const found = elements.find(element.getUuid());
     ElementAccess::setInModel(element, false);
+    if (found != elements.end() && found->second.get() == &element) elements.erase(found);
 }
 
 bool ModelAccess::holds(ModelImpl const& model, boost::uuids::uuid const& uuid)
 {
-    return model.state_->elements.get<1>().count(uuid) != 0;
+    return model.state_->elements.contains(uuid);
 }
 
-std::vector<ModelElement> takeOutOfModel(ModelImpl& model, ModelElementImpl& root)
+void takeOutOfModel(ModelImpl& model, ModelElementImpl& root, std::vector<ModelElement>* taken)
 {
-    std::vector<ModelElement> taken;
+    // Depth first, each element before what it contains.
     std::vector<ModelElement> pending{ModelElement(&root)};
+    std::vector<ModelElement> children;
     while (!pending.empty()) {
         ModelElement const element = std::move(pending.back());
         pending.pop_back();
         if (!element->isInModel()) continue;
         ModelAccess::remove(model, *element);
-        taken.push_back(element);
-        std::vector<ModelElement> children = ElementAccess::containedElements(*element);
+        if (taken != nullptr) taken->push_back(element);
+        children.clear();
+        ElementAccess::forEachContained(*element, [&](ModelElement const& child) { children.push_back(child); });
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
-    return taken;
 }
 
 void restoreToModel(ModelImpl& model, std::vector<ModelElement> const& elements)

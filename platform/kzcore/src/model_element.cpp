@@ -9,55 +9,65 @@
 
 #include "kb/i18n.hpp"
 
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace kz::core {
 
 namespace {
 
+using meta::FieldKind;
+using meta::FieldPlace;
+
 std::string text(std::u16string const& utf16) { return kb::i18n::to_string(utf16); }
+
+std::string describe(meta::PropertyImpl const& property) { return "property '" + text(property.getName()) + "'"; }
 
 std::string describe(meta::Property const& property)
 {
-    return "property '" + text(property->getName()) + "'";
-}
-
-// The value an unset required primitive property reads as.
-ValueItem defaultItem(meta::PrimitiveKind kind)
-{
-    switch (kind) {
-    case meta::PrimitiveKind::String: return std::u16string();
-    case meta::PrimitiveKind::Integer: return std::int32_t(0);
-    case meta::PrimitiveKind::Long: return std::int64_t(0);
-    case meta::PrimitiveKind::Boolean: return false;
-    case meta::PrimitiveKind::DateTime: break;
-    }
-    return boost::posix_time::ptime();
+    return property ? describe(*property) : std::string("an empty property");
 }
 
 // Throws std::invalid_argument unless a primitive item has the kind of the
 // property's type.
-void checkPrimitiveFits(meta::Property const& property, ValueItem const& item)
+void checkPrimitiveFits(meta::PropertyImpl const& property, ValueItem const& item)
 {
-    meta::PrimitiveType const type(property->getType());
+    meta::PrimitiveType const type(property.getType());
     if (!type || static_cast<std::size_t>(type->getKind()) != item.index())
         throw std::invalid_argument("the value does not fit the type of " + describe(property));
 }
 
+constexpr std::size_t fieldBlockAlignment = alignof(std::uint64_t);
+
 } // namespace
+
+void* ModelElementImpl::operator new(std::size_t size, ElementConstruction const& construction)
+{
+    if (!construction.elementClass) throw std::invalid_argument("an element needs a class");
+    std::size_t const offset = (size + fieldBlockAlignment - 1) / fieldBlockAlignment * fieldBlockAlignment;
+    if (offset > std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("an element implementation object is too large");
+    construction.fieldBlockOffset = offset;
+    return ::operator new(offset + construction.elementClass->getFieldBlockSize());
+}
+
+void ModelElementImpl::operator delete(void* memory, ElementConstruction const&) noexcept { ::operator delete(memory); }
+
+void ModelElementImpl::operator delete(void* memory) noexcept { ::operator delete(memory); }
 
 ModelElementImpl::ModelElementImpl(ElementConstruction const& construction)
     : class_(construction.elementClass),
       model_(construction.model),
       uuid_(construction.uuid),
-      proxy_(construction.proxy),
-      href_(construction.href)
+      href_(construction.href.empty() ? nullptr : std::make_unique<std::u16string>(construction.href)),
+      fieldBlockOffset_(static_cast<std::uint16_t>(construction.fieldBlockOffset)),
+      proxy_(construction.proxy)
 {
-    if (!class_) throw std::invalid_argument("an element needs a class");
-    std::vector<meta::Property> const& properties = class_->getAllAttributes();
-    slots_.resize(properties.size());
-    for (meta::Property const& property : properties)
-        if (property->isMany()) slots_[property->getSlotIndex()].collection = property->createCollection(*this);
+    if (construction.fieldBlockOffset == 0)
+        throw std::logic_error("an element is made by the factory of its class, which allocates its fields");
+    construction.fieldBlockOffset = 0;
+    constructFields();
     if (model_ != nullptr) internal::ModelAccess::addMember(*model_, *this);
 }
 
@@ -68,6 +78,46 @@ ModelElementImpl::~ModelElementImpl()
         model_ = nullptr;
     }
     internal::ElementAccess::dropValues(*this);
+    destroyFields();
+}
+
+void ModelElementImpl::constructFields()
+{
+    std::memset(&field<unsigned char>(0), 0, class_->getFieldBlockSize());
+    for (meta::Property const& property : class_->getAllAttributes()) {
+        FieldPlace const& place = property->getFieldPlace();
+        switch (place.kind) {
+        case FieldKind::String: new (&field<std::u16string>(place.offset)) std::u16string(); break;
+        case FieldKind::Integer: new (&field<std::int32_t>(place.offset)) std::int32_t(0); break;
+        case FieldKind::Long: new (&field<std::int64_t>(place.offset)) std::int64_t(0); break;
+        case FieldKind::Boolean: new (&field<bool>(place.offset)) bool(false); break;
+        case FieldKind::DateTime:
+            new (&field<boost::posix_time::ptime>(place.offset)) boost::posix_time::ptime();
+            break;
+        case FieldKind::Element: new (&field<ModelElement>(place.offset)) ModelElement(); break;
+        case FieldKind::Collection:
+            new (&field<std::unique_ptr<AbstractOwnedCollection>>(place.offset)) std::unique_ptr<AbstractOwnedCollection>();
+            break;
+        }
+    }
+}
+
+void ModelElementImpl::destroyFields() noexcept
+{
+    for (meta::Property const& property : class_->getAllAttributes()) {
+        FieldPlace const& place = property->getFieldPlace();
+        switch (place.kind) {
+        case FieldKind::String: std::destroy_at(&field<std::u16string>(place.offset)); break;
+        case FieldKind::DateTime: std::destroy_at(&field<boost::posix_time::ptime>(place.offset)); break;
+        case FieldKind::Element: std::destroy_at(&field<ModelElement>(place.offset)); break;
+        case FieldKind::Collection:
+            std::destroy_at(&field<std::unique_ptr<AbstractOwnedCollection>>(place.offset));
+            break;
+        case FieldKind::Integer:
+        case FieldKind::Long:
+        case FieldKind::Boolean: break;
+        }
+    }
 }
 
 Model ModelElementImpl::getModel() const { return Model(model_); }
@@ -79,93 +129,143 @@ meta::Property ModelElementImpl::getContainingProperty() const
     return meta::Property(const_cast<meta::PropertyImpl*>(containingProperty_));
 }
 
-ModelElementImpl::Slot const* ModelElementImpl::findSlot(meta::Property const& property) const
+std::u16string const& ModelElementImpl::getHref() const
 {
-    if (!property || !class_->isKindOf(property->getOwningClass())) return nullptr;
-    return &slots_[property->getSlotIndex()];
+    static std::u16string const none;
+    return href_ ? *href_ : none;
 }
 
-ModelElementImpl::Slot& ModelElementImpl::slotFor(meta::Property const& property)
+bool ModelElementImpl::hasProperty(meta::PropertyImpl const& property) const
 {
-    Slot const* slot = findSlot(property);
-    if (slot == nullptr)
-        throw std::invalid_argument((property ? describe(property) : std::string("an empty property")) +
-                                    " is not a property of class '" + text(class_->getQualifiedName()) + "'");
-    return const_cast<Slot&>(*slot);
+    meta::ClassImpl const* const owner = property.getOwningClassImpl();
+    for (meta::ClassImpl const* current = class_.get(); current != nullptr; current = current->getSuperclassImpl())
+        if (current == owner) return true;
+    return false;
 }
 
-ValueItem const* ModelElementImpl::findItem(meta::Property const& property) const
+meta::PropertyImpl const* ModelElementImpl::ownProperty(meta::Property const& property) const
 {
-    Slot const* slot = findSlot(property);
-    return slot != nullptr && slot->item ? &*slot->item : nullptr;
+    return property && hasProperty(*property) ? property.get() : nullptr;
+}
+
+meta::PropertyImpl const& ModelElementImpl::requireProperty(meta::Property const& property) const
+{
+    meta::PropertyImpl const* const found = ownProperty(property);
+    if (found == nullptr)
+        throw std::invalid_argument(describe(property) + " is not a property of class '" +
+                                    text(class_->getQualifiedName()) + "'");
+    return *found;
+}
+
+std::optional<ValueItem> ModelElementImpl::storedItem(meta::PropertyImpl const& property) const
+{
+    FieldPlace const& place = property.getFieldPlace();
+    switch (place.kind) {
+    case FieldKind::Element: {
+        ModelElement const& element = field<ModelElement>(place.offset);
+        return element ? std::optional<ValueItem>(element) : std::nullopt;
+    }
+    case FieldKind::Collection: return std::nullopt;
+    default: break;
+    }
+    if (!isSet(place)) return std::nullopt;
+    return internal::ElementAccess::primitiveItem(*this, place);
+}
+
+void ModelElementImpl::writeField(meta::PropertyImpl const& property, std::optional<ValueItem> item)
+{
+    FieldPlace const& place = property.getFieldPlace();
+    auto assign = [&](auto type) {
+        using T = typename decltype(type)::type;
+        field<T>(place.offset) = item ? std::get<T>(std::move(*item)) : T();
+        if (place.setMask != 0) markSet(place, item.has_value());
+    };
+    switch (place.kind) {
+    case FieldKind::String: assign(std::common_type<std::u16string>()); break;
+    case FieldKind::Integer: assign(std::common_type<std::int32_t>()); break;
+    case FieldKind::Long: assign(std::common_type<std::int64_t>()); break;
+    case FieldKind::Boolean: assign(std::common_type<bool>()); break;
+    case FieldKind::DateTime: assign(std::common_type<boost::posix_time::ptime>()); break;
+    case FieldKind::Element: assign(std::common_type<ModelElement>()); break;
+    case FieldKind::Collection: throw std::logic_error(describe(property) + " holds several values");
+    }
 }
 
 Value ModelElementImpl::getPropertyValue(meta::Property const& property, ReflectionPrivateTag const& tag) const
 {
-    Slot const* slot = findSlot(property);
-    if (slot == nullptr) return Value();
-    meta::Type type = property->getType();
-    if (property->isMany()) return Value(std::move(type), slot->collection->getItems(tag));
-    if (slot->item) return Value(std::move(type), *slot->item);
-    if (property->getLower() >= 1 && !property->holdsElements()) {
-        meta::PrimitiveType const primitive(type);
-        if (primitive) return Value(std::move(type), defaultItem(primitive->getKind()));
+    meta::PropertyImpl const* const impl = ownProperty(property);
+    if (impl == nullptr) return Value();
+    FieldPlace const& place = impl->getFieldPlace();
+    switch (place.kind) {
+    case FieldKind::Collection: {
+        AbstractOwnedCollection const* const collection = madeCollection(*impl);
+        return Value(impl->getType(), collection != nullptr ? collection->getItems(tag) : SharedItems());
     }
-    return Value(std::move(type));
+    case FieldKind::Element: {
+        ModelElement const& element = field<ModelElement>(place.offset);
+        return element ? Value(impl->getType(), ValueItem(element)) : Value(impl->getType());
+    }
+    default: break;
+    }
+    // An unset required primitive reads as its type's default, which its
+    // field holds.
+    if (!isSet(place) && impl->getLower() < 1) return Value(impl->getType());
+    return Value(impl->getType(), internal::ElementAccess::primitiveItem(*this, place));
 }
 
 void ModelElementImpl::storeItem(meta::Property const& property, std::optional<ValueItem> item)
 {
-    Slot& slot = slotFor(property);
-    if (property->isMany()) throw std::invalid_argument(describe(property) + " holds several values");
+    meta::PropertyImpl const& impl = requireProperty(property);
+    if (impl.isMany()) throw std::invalid_argument(describe(impl) + " holds several values");
     ModelElement const* element = item ? std::get_if<ModelElement>(&*item) : nullptr;
     if (element != nullptr && !*element) {
         item.reset();
         element = nullptr;
     }
-    ModelElement const* current = slot.item ? std::get_if<ModelElement>(&*slot.item) : nullptr;
-    if (element != nullptr && current != nullptr && *element == *current) return;
+    FieldPlace const& place = impl.getFieldPlace();
+    if (element != nullptr && place.kind == FieldKind::Element && *element == field<ModelElement>(place.offset))
+        return;
     if (item) {
-        if (property->holdsElements()) {
-            if (element == nullptr) throw std::invalid_argument(describe(property) + " holds elements");
-            internal::checkJoinable(*this, *property, *element);
+        if (impl.holdsElements()) {
+            if (element == nullptr) throw std::invalid_argument(describe(impl) + " holds elements");
+            internal::checkJoinable(*this, impl, *element);
         } else {
-            checkPrimitiveFits(property, *item);
+            checkPrimitiveFits(impl, *item);
         }
     }
     internal::ElementAccess::beginChange(*this);
-    std::optional<ValueItem> previous = std::move(slot.item);
-    slot.item = std::move(item);
-    std::size_t const index = property->getSlotIndex();
+    std::optional<ValueItem> previous = storedItem(impl);
+    std::optional<ModelElement> const adopted = element != nullptr ? std::optional<ModelElement>(*element) : std::nullopt;
+    writeField(impl, std::move(item));
     if (internal::ElementAccess::isRecording(*this))
-        internal::ElementAccess::recordUndo(*this, [self = ModelElement(this), index, previous] {
-            self->slots_[index].item = previous;
+        internal::ElementAccess::recordUndo(*this, [self = ModelElement(this), property = &impl, previous] {
+            self->writeField(*property, previous);
         });
-    if (property->isComposite()) {
+    if (impl.isComposite()) {
         if (previous)
             if (ModelElement const* released = std::get_if<ModelElement>(&*previous))
-                internal::releaseChild(*this, *property, *released);
-        if (slot.item) internal::adoptChild(*this, *property, std::get<ModelElement>(*slot.item));
+                internal::releaseChild(*this, impl, *released);
+        if (adopted) internal::adoptChild(*this, impl, *adopted);
     }
 }
 
 void ModelElementImpl::setPropertyValue(meta::Property const& property, Value const& value)
 {
-    Slot& slot = slotFor(property);
+    meta::PropertyImpl const& impl = requireProperty(property);
     std::int32_t const kind = value.getKindCode();
-    if (!property->isMany()) {
+    if (!impl.isMany()) {
         if (kind == Value::NoValue)
             storeItem(property, std::nullopt);
         else if (kind == Value::SingleValue)
             storeItem(property, value.getItems().front());
         else
-            throw std::invalid_argument(describe(property) + " takes a single value");
+            throw std::invalid_argument(describe(impl) + " takes a single value");
         return;
     }
-    if (property->isMap()) throw std::invalid_argument(describe(property) + " is a map and cannot be set from a value");
+    if (impl.isMap()) throw std::invalid_argument(describe(impl) + " is a map and cannot be set from a value");
     if (kind != Value::NoValue && kind != Value::SequenceValue)
-        throw std::invalid_argument(describe(property) + " takes a sequence");
-    AbstractOwnedCollection& collection = *slot.collection;
+        throw std::invalid_argument(describe(impl) + " takes a sequence");
+    AbstractOwnedCollection& collection = getCollection(property);
     AbstractOwnedCollection::Operation const operation(collection);
     collection.clear();
     if (kind == Value::NoValue) {
@@ -173,12 +273,12 @@ void ModelElementImpl::setPropertyValue(meta::Property const& property, Value co
         return;
     }
     for (ValueItem const& item : value.getItems()) {
-        if (property->holdsElements()) {
+        if (impl.holdsElements()) {
             ModelElement const* element = std::get_if<ModelElement>(&item);
-            if (element == nullptr) throw std::invalid_argument(describe(property) + " holds elements");
+            if (element == nullptr) throw std::invalid_argument(describe(impl) + " holds elements");
             dynamic_cast<AbstractElementSequence&>(collection).appendElement(*element);
         } else {
-            checkPrimitiveFits(property, item);
+            checkPrimitiveFits(impl, item);
             dynamic_cast<AbstractPrimitiveSequence&>(collection).appendItem(item);
         }
     }
@@ -187,31 +287,45 @@ void ModelElementImpl::setPropertyValue(meta::Property const& property, Value co
 
 bool ModelElementImpl::isPropertySet(meta::Property const& property) const
 {
-    Slot const* slot = findSlot(property);
-    if (slot == nullptr) return false;
-    return property->isMany() ? slot->collection->isPresent() : slot->item.has_value();
+    meta::PropertyImpl const* const impl = ownProperty(property);
+    if (impl == nullptr) return false;
+    FieldPlace const& place = impl->getFieldPlace();
+    switch (place.kind) {
+    case FieldKind::Collection: {
+        AbstractOwnedCollection const* const collection = madeCollection(*impl);
+        return collection != nullptr && collection->isPresent();
+    }
+    case FieldKind::Element: return bool(field<ModelElement>(place.offset));
+    default: return isSet(place);
+    }
 }
 
 AbstractOwnedCollection& ModelElementImpl::getCollection(meta::Property const& property)
 {
-    return const_cast<AbstractOwnedCollection&>(std::as_const(*this).getCollection(property));
+    meta::PropertyImpl const* const impl = ownProperty(property);
+    if (impl == nullptr || impl->getFieldPlace().kind != FieldKind::Collection)
+        throw std::invalid_argument(describe(property) + " is not a multi-valued property of class '" +
+                                    text(class_->getQualifiedName()) + "'");
+    auto& collection = field<std::unique_ptr<AbstractOwnedCollection>>(impl->getFieldPlace().offset);
+    if (!collection) collection = impl->createCollection(*this);
+    return *collection;
 }
 
 AbstractOwnedCollection const& ModelElementImpl::getCollection(meta::Property const& property) const
 {
-    Slot const* slot = findSlot(property);
-    if (slot == nullptr || !slot->collection)
-        throw std::invalid_argument((property ? describe(property) : std::string("an empty property")) +
-                                    " is not a multi-valued property of class '" +
+    meta::PropertyImpl const* const impl = ownProperty(property);
+    if (impl == nullptr || impl->getFieldPlace().kind != FieldKind::Collection)
+        throw std::invalid_argument(describe(property) + " is not a multi-valued property of class '" +
                                     text(class_->getQualifiedName()) + "'");
-    return *slot->collection;
+    AbstractOwnedCollection const* const collection = madeCollection(*impl);
+    return collection != nullptr ? *collection : impl->emptyCollection();
 }
 
 ModelElement ModelElementImpl::getElement(meta::Property const& property) const
 {
-    ValueItem const* item = findItem(property);
-    ModelElement const* element = item != nullptr ? std::get_if<ModelElement>(item) : nullptr;
-    return element != nullptr ? *element : ModelElement();
+    meta::PropertyImpl const* const impl = ownProperty(property);
+    if (impl == nullptr || impl->getFieldPlace().kind != FieldKind::Element) return ModelElement();
+    return field<ModelElement>(impl->getFieldPlace().offset);
 }
 
 void ModelElementImpl::setElement(meta::Property const& property, ModelElement const& element)
@@ -249,57 +363,78 @@ void ElementAccess::recordUndo(ModelElementImpl const& element, std::function<vo
     if (isRecording(element)) ModelAccess::recordUndo(*element.model_, std::move(undo));
 }
 
+ValueItem ElementAccess::primitiveItem(ModelElementImpl const& element, meta::FieldPlace const& place)
+{
+    switch (place.kind) {
+    case FieldKind::String: return element.field<std::u16string>(place.offset);
+    case FieldKind::Integer: return element.field<std::int32_t>(place.offset);
+    case FieldKind::Long: return element.field<std::int64_t>(place.offset);
+    case FieldKind::Boolean: return element.field<bool>(place.offset);
+    case FieldKind::DateTime: return element.field<boost::posix_time::ptime>(place.offset);
+    case FieldKind::Element: return element.field<ModelElement>(place.offset);
+    case FieldKind::Collection: break;
+    }
+    throw std::logic_error("a multi-valued property has no single item");
+}
+
 void ElementAccess::storeUnchecked(ModelElementImpl& element, meta::Property const& property, ValueItem item)
 {
-    element.slotFor(property).item = std::move(item);
+    element.writeField(element.requireProperty(property), std::move(item));
 }
 
 void ElementAccess::dropValues(ModelElementImpl& element)
 {
-    for (ModelElementImpl::Slot& slot : element.slots_) {
-        if (slot.item) {
-            ModelElement const* child = std::get_if<ModelElement>(&*slot.item);
-            if (child != nullptr && *child && (*child)->container_ == &element) setContainer(**child, nullptr, nullptr);
-            slot.item.reset();
+    for (meta::Property const& property : element.class_->getAllAttributes()) {
+        FieldPlace const& place = property->getFieldPlace();
+        switch (place.kind) {
+        case FieldKind::Element: {
+            ModelElement& child = element.field<ModelElement>(place.offset);
+            if (child && child->container_ == &element) setContainer(*child, nullptr, nullptr);
+            child.reset();
+            break;
         }
-        if (slot.collection) slot.collection->clear();
+        case FieldKind::Collection:
+            if (AbstractOwnedCollection* const collection = element.madeCollection(*property)) collection->clear();
+            break;
+        default: element.writeField(*property, std::nullopt); break;
+        }
     }
 }
 
-std::vector<ModelElement> ElementAccess::containedElements(ModelElementImpl const& element)
+void ElementAccess::forEachContained(ModelElementImpl const& element,
+                                     std::function<void(ModelElement const&)> const& visit)
 {
-    std::vector<ModelElement> contained;
-    auto take = [&](ValueItem const& item) {
-        ModelElement const* child = std::get_if<ModelElement>(&item);
-        if (child != nullptr && *child && (*child)->container_ == &element) contained.push_back(*child);
+    auto take = [&](ModelElement const& child) {
+        if (child && child->container_ == &element) visit(child);
     };
-    for (ModelElementImpl::Slot const& slot : element.slots_) {
-        if (slot.item) take(*slot.item);
-        if (slot.collection && slot.collection->getProperty()->isComposite())
-            for (ValueItem const& item : slot.collection->getItems(ModelElementImpl::ReflectionPrivateTag::PRIVATE_ACCESS))
-                take(item);
+    for (meta::Property const& property : element.class_->getAllAttributes()) {
+        if (!property->isComposite()) continue;
+        FieldPlace const& place = property->getFieldPlace();
+        if (place.kind == FieldKind::Element)
+            take(element.field<ModelElement>(place.offset));
+        else if (AbstractOwnedCollection const* const collection = element.madeCollection(*property))
+            dynamic_cast<ReferenceCollection const&>(*collection).forEachStoredElement(take);
     }
-    return contained;
 }
 
 void checkJoinable(ModelElementImpl const& owner, meta::PropertyImpl const& property, ModelElement const& element)
 {
-    std::string const where = "property '" + text(property.getName()) + "'";
-    if (!element) throw std::invalid_argument("an empty element cannot be added to " + where);
+    auto const where = [&] { return "property '" + text(property.getName()) + "'"; };
+    if (!element) throw std::invalid_argument("an empty element cannot be added to " + where());
     if (!element->getClass()->isKindOf(property.getType()))
         throw std::invalid_argument("an element of class '" + text(element->getClass()->getQualifiedName()) +
-                                    "' does not fit " + where + " of type '" +
+                                    "' does not fit " + where() + " of type '" +
                                     text(property.getType()->getQualifiedName()) + "'");
     if (ElementAccess::model(*element) != ElementAccess::model(owner))
-        throw std::invalid_argument("an element of another model cannot be added to " + where);
+        throw std::invalid_argument("an element of another model cannot be added to " + where());
     if (owner.isInModel() && !element->isInModel() && !element->isProxy())
-        throw std::invalid_argument("an element the model does not hold cannot be added to " + where);
+        throw std::invalid_argument("an element the model does not hold cannot be added to " + where());
     if (property.isComposite()) {
         if (ElementAccess::container(*element) != nullptr)
-            throw std::invalid_argument("an element contained elsewhere cannot be added to " + where);
+            throw std::invalid_argument("an element contained elsewhere cannot be added to " + where());
         for (ModelElementImpl const* ancestor = &owner; ancestor != nullptr; ancestor = ElementAccess::container(*ancestor))
             if (ancestor == element.get())
-                throw std::invalid_argument("an element cannot be contained in itself (" + where + ")");
+                throw std::invalid_argument("an element cannot be contained in itself (" + where() + ")");
     }
 }
 
@@ -318,11 +453,13 @@ void releaseChild(ModelElementImpl& owner, meta::PropertyImpl const& property, M
         return;
     ElementAccess::setContainer(*child, nullptr, nullptr);
     ModelImpl* const model = ElementAccess::model(owner);
+    bool const recording = ElementAccess::isRecording(owner);
     std::vector<ModelElement> taken;
-    if (model != nullptr && child->isInModel()) taken = takeOutOfModel(*model, *child);
-    if (ElementAccess::isRecording(owner))
-        ElementAccess::recordUndo(owner, [model, child, owner = ModelElement(&owner), property = &property, taken] {
-            if (!taken.empty()) restoreToModel(*model, taken);
+    if (model != nullptr && child->isInModel()) takeOutOfModel(*model, *child, recording ? &taken : nullptr);
+    if (recording)
+        ElementAccess::recordUndo(owner, [model, child, owner = ModelElement(&owner), property = &property,
+                                          taken = std::move(taken)] {
+            restoreToModel(*model, taken);
             ElementAccess::setContainer(*child, owner.get(), property);
         });
 }

@@ -4,6 +4,7 @@
 #include "kz/core/reference_collection.hpp"
 
 #include <unordered_set>
+#include <utility>
 
 namespace kz::core::traversal {
 
@@ -31,7 +32,9 @@ std::vector<ModelElement> reachableElements(Spec const& spec, ModelElement const
                 if (child && seen.insert(child.get()).second) children.push_back(child);
             };
             if (property->isMany()) {
-                auto const& collection = dynamic_cast<ReferenceCollection const&>(element->getCollection(property));
+                // Read only: an element without the collection makes none.
+                auto const& collection =
+                    dynamic_cast<ReferenceCollection const&>(std::as_const(*element).getCollection(property));
                 collection.forEachElement(take);
             } else {
                 take(element->getPropertyValue(property, ModelElementImpl::ReflectionPrivateTag::PUBLIC_ACCESS)

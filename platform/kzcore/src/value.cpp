@@ -44,9 +44,19 @@ bool itemsEqual(ValueItem const& a, ValueItem const& b)
 
 Value::Value() = default;
 Value::Value(meta::Type type) : type_(std::move(type)) {}
-Value::Value(meta::Type type, ValueItem item) : kind_(SingleValue), type_(std::move(type)), items_{std::move(item)} {}
-Value::Value(meta::Type type, std::vector<ValueItem> items)
-    : kind_(SequenceValue), type_(std::move(type)), items_(std::move(items))
+Value::Value(meta::Type type, ValueItem item)
+    : type_(std::move(type)), payload_(std::in_place_index<SingleValue>, std::move(item))
+{
+}
+Value::Value(meta::Type type, std::vector<ValueItem> const& items)
+    : type_(std::move(type)), payload_(std::in_place_index<SequenceValue>)
+{
+    SharedItems& shared = std::get<SequenceValue>(payload_);
+    shared.reserve(items.size());
+    for (ValueItem const& item : items) shared.push_back(item);
+}
+Value::Value(meta::Type type, SharedItems items)
+    : type_(std::move(type)), payload_(std::in_place_index<SequenceValue>, std::move(items))
 {
 }
 Value::Value(Value const& other) = default;
@@ -55,9 +65,16 @@ Value& Value::operator=(Value const& other) = default;
 Value& Value::operator=(Value&& other) noexcept = default;
 Value::~Value() = default;
 
+ValueItemRange Value::getItems() const
+{
+    if (ValueItem const* single = std::get_if<SingleValue>(&payload_)) return {single, single + 1};
+    if (SharedItems const* items = std::get_if<SequenceValue>(&payload_)) return {items->begin(), items->end()};
+    return {};
+}
+
 void Value::checkCompatibleAlternative(std::size_t alternative) const
 {
-    bool compatible = kind_ <= SingleValue;
+    bool compatible = getKindCode() <= SingleValue;
     if (compatible) {
         if (alternative == elementAlternative) {
             meta::Class const typeClass(type_);
@@ -76,9 +93,12 @@ void Value::checkCompatibleAlternative(std::size_t alternative) const
 
 bool Value::operator==(Value const& other) const
 {
-    if (type_ != other.type_ || kind_ != other.kind_ || items_.size() != other.items_.size()) return false;
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (!itemsEqual(items_[i], other.items_[i])) return false;
+    if (type_ != other.type_ || payload_.index() != other.payload_.index()) return false;
+    ValueItemRange const mine = getItems();
+    ValueItemRange const theirs = other.getItems();
+    if (mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (!itemsEqual(mine[i], theirs[i])) return false;
     return true;
 }
 

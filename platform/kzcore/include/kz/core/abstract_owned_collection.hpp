@@ -12,7 +12,8 @@ namespace kz::core {
 
 // The collection of a multi-valued property of one element (its owner).
 // Changes are recorded in the owner's model, so that a transaction destroyed
-// uncommitted undoes them.
+// uncommitted undoes them. The empty stand-in that reading gives for an
+// element without the collection has no owner and never changes.
 class AbstractOwnedCollection {
 public:
     // Groups every change made while it lives, on any collection of the
@@ -33,6 +34,7 @@ public:
     AbstractOwnedCollection& operator=(AbstractOwnedCollection const&) = delete;
     virtual ~AbstractOwnedCollection();
 
+    // The owner; empty for the stand-in.
     ModelElement getOwner() const;
     meta::Property const& getProperty() const { return property_; }
     // Whether the owner carries the collection (even when it is empty): its
@@ -44,19 +46,24 @@ public:
     bool empty() const { return size() == 0; }
     // The items in collection order; with PUBLIC_ACCESS element sequences
     // resolve their proxies as their iterators do.
-    virtual std::vector<ValueItem> getItems(ModelElementImpl::ReflectionPrivateTag tag) const = 0;
+    virtual SharedItems getItems(ModelElementImpl::ReflectionPrivateTag tag) const = 0;
     // Removes every item; contained elements leave the model.
     virtual void clear() = 0;
 
 protected:
-    AbstractOwnedCollection(ModelElementImpl& owner, meta::Property property);
+    // A null owner makes the stand-in.
+    AbstractOwnedCollection(ModelElementImpl* owner, meta::Property property);
 
     ModelElementImpl& owner() const { return *owner_; }
+    bool isStandIn() const { return owner_ == nullptr; }
     // Call before a change: throws std::logic_error while the model is in a
-    // read-only transaction.
+    // read-only transaction (or for the stand-in).
     void beginChange() const;
-    // Call after a change: keeps `undo` in the model's transaction, if any,
-    // together with a reference on the owner.
+    // Whether the owner's model records changes now. An undo is built only
+    // then, so that a change that nothing records copies nothing.
+    bool isRecording() const;
+    // Call after a change, when recording: keeps `undo` in the model's
+    // transaction together with a reference on the owner.
     void recordUndo(std::function<void()> undo) const;
 
 private:

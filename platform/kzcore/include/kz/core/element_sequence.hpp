@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
     using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
 
-    ElementSequence(ModelElementImpl& owner, meta::Property property)
+    ElementSequence(ModelElementImpl* owner, meta::Property property)
         : AbstractElementSequence(owner, std::move(property))
     {
     }
@@ -88,7 +89,7 @@ public:
         beginChange();
         if (!admit(element)) return;
         items_.push_back(element);
-        recordUndo([this] { items_.pop_back(); });
+        if (isRecording()) recordUndo([this] { items_.pop_back(); });
         adopt(element);
         setPresent(true);
     }
@@ -102,21 +103,30 @@ public:
         std::size_t const from = first.getIndex();
         std::size_t const to = last.getIndex();
         if (from > to || to > items_.size()) throw std::out_of_range("ElementSequence::erase: bad range");
-        std::vector<T> removed(items_.begin() + from, items_.begin() + to);
-        items_.erase(items_.begin() + from, items_.begin() + to);
-        recordUndo([this, from, removed] { items_.insert(items_.begin() + from, removed.begin(), removed.end()); });
+        auto const begin = items_.begin() + static_cast<std::ptrdiff_t>(from);
+        auto const end = items_.begin() + static_cast<std::ptrdiff_t>(to);
+        if (!isRecording()) {
+            // The handles stay in place while the elements are released.
+            for (auto element = begin; element != end; ++element) release(*element);
+            items_.erase(begin, end);
+            return iterator(this, from);
+        }
+        std::vector<T> removed(std::make_move_iterator(begin), std::make_move_iterator(end));
+        items_.erase(begin, end);
+        recordUndo([this, from, removed] {
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(from), removed.begin(), removed.end());
+        });
         for (T const& element : removed) release(element);
         return iterator(this, from);
     }
 
-    std::vector<ValueItem> getItems(ModelElementImpl::ReflectionPrivateTag tag) const override
+    SharedItems getItems(ModelElementImpl::ReflectionPrivateTag tag) const override
     {
-        std::vector<ValueItem> items;
+        SharedItems items;
         items.reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i)
-            items.emplace_back(ModelElement(tag == ModelElementImpl::ReflectionPrivateTag::PUBLIC_ACCESS
-                                                ? resolvedAt(i)
-                                                : items_[i]));
+            items.push_back(ModelElement(tag == ModelElementImpl::ReflectionPrivateTag::PUBLIC_ACCESS ? resolvedAt(i)
+                                                                                                    : items_[i]));
         return items;
     }
 
@@ -132,6 +142,11 @@ public:
     void forEachElement(std::function<void(ModelElement const&)> const& visit) const override
     {
         for (std::size_t i = 0; i < items_.size(); ++i) visit(resolvedAt(i));
+    }
+
+    void forEachStoredElement(std::function<void(ModelElement const&)> const& visit) const override
+    {
+        for (T const& item : items_) visit(item);
     }
 
     void appendElement(ModelElement const& element) override

@@ -7,9 +7,15 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <boost/date_time/posix_time/ptime.hpp>
+
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace kz::core {
@@ -26,17 +32,28 @@ struct ElementConstruction {
     boost::uuids::uuid uuid{};
     bool proxy = false;
     std::u16string href;
+    // Where the field block starts after the object; ModelElementImpl's
+    // operator new fills it in, the constructor takes it.
+    mutable std::size_t fieldBlockOffset = 0;
 };
 
-// A model element. Its properties are stored generically, one slot per
-// property of its class (inherited ones included); kinds of elements add
-// typed accessors on top.
+// A model element. Its class lays out a field block for every property (see
+// meta::FieldPlace), which is allocated together with the element: primitive
+// values and single elements in place, a multi-valued property's collection
+// made on first use. Kinds of elements add typed accessors on top.
 class ModelElementImpl : public RefCounted {
 public:
     enum class ReflectionPrivateTag {
         PUBLIC_ACCESS,  // the value users see: element sequences resolve their proxies
         PRIVATE_ACCESS, // the stored value: proxies stay as they are
     };
+
+    // Element objects are made by elementFactory<ImplT>(): `new (construction)
+    // ImplT(construction)` allocates the object and its field block at once.
+    static void* operator new(std::size_t size, ElementConstruction const& construction);
+    static void operator delete(void* memory, ElementConstruction const& construction) noexcept;
+    static void operator delete(void* memory) noexcept;
+    static void* operator new(std::size_t size) = delete;
 
     explicit ModelElementImpl(ElementConstruction const& construction);
     ~ModelElementImpl() override;
@@ -55,7 +72,7 @@ public:
     meta::Property getContainingProperty() const;
     bool isProxy() const { return proxy_; }
     // What a proxy stands for; empty for other elements.
-    std::u16string const& getHref() const { return href_; }
+    std::u16string const& getHref() const;
 
     // The current value of a property. A property the element's class does
     // not have gives an empty Value of kind 0; a single-valued property
@@ -72,8 +89,12 @@ public:
     // that the element carries (read from its data or filled by code), even
     // when it is empty.
     bool isPropertySet(meta::Property const& property) const;
-    // The collection of a multi-valued property. Throws std::invalid_argument
-    // for a property that is single-valued or of another class.
+    // The collection of a multi-valued property, made when it is first asked
+    // for. Throws std::invalid_argument for a property that is single-valued
+    // or of another class. Reading through the const form makes nothing: an
+    // element without the collection gives the property's empty stand-in,
+    // which has no owner (and which the element's own collection, once
+    // made, does not replace in references taken before).
     AbstractOwnedCollection& getCollection(meta::Property const& property);
     AbstractOwnedCollection const& getCollection(meta::Property const& property) const;
 
@@ -84,15 +105,14 @@ public:
 
 protected:
     // Typed access for the accessors of element kinds. Reading a property of
-    // another class gives the empty value.
+    // another class, or of another type, gives the empty value.
     template <class T>
     T const& getAttribute(meta::Property const& property) const
     {
         static T const empty{};
-        ValueItem const* item = findItem(property);
-        if (item == nullptr) return empty;
-        T const* value = std::get_if<T>(item);
-        return value != nullptr ? *value : empty;
+        meta::PropertyImpl const* const impl = property.get();
+        if (impl == nullptr || impl->getFieldPlace().kind != fieldKindOf<T>() || !hasProperty(*impl)) return empty;
+        return field<T>(impl->getFieldPlace().offset);
     }
     template <class T>
     void setAttribute(meta::Property const& property, T const& value)
@@ -115,31 +135,79 @@ protected:
 private:
     friend struct internal::ElementAccess;
 
-    struct Slot {
-        std::optional<ValueItem> item;                     // single-valued
-        std::unique_ptr<AbstractOwnedCollection> collection; // multi-valued
-    };
+    template <class T>
+    static constexpr meta::FieldKind fieldKindOf()
+    {
+        if constexpr (std::is_same_v<T, std::u16string>) return meta::FieldKind::String;
+        else if constexpr (std::is_same_v<T, std::int32_t>) return meta::FieldKind::Integer;
+        else if constexpr (std::is_same_v<T, std::int64_t>) return meta::FieldKind::Long;
+        else if constexpr (std::is_same_v<T, bool>) return meta::FieldKind::Boolean;
+        else if constexpr (std::is_same_v<T, boost::posix_time::ptime>) return meta::FieldKind::DateTime;
+        else static_assert(sizeof(T) == 0, "not a primitive field type");
+    }
 
-    // The slot of a property of the element's class; nullptr for another's.
-    Slot const* findSlot(meta::Property const& property) const;
-    Slot& slotFor(meta::Property const& property);
-    ValueItem const* findItem(meta::Property const& property) const;
-    // Sets (or, with no item, unsets) a single-valued slot, checking that the
-    // item fits the property; recorded for undo.
+    // The field at an offset of the field block.
+    template <class T>
+    T& field(std::uint32_t offset) const
+    {
+        auto* const block = reinterpret_cast<unsigned char*>(const_cast<ModelElementImpl*>(this)) + fieldBlockOffset_;
+        return *std::launder(reinterpret_cast<T*>(block + offset));
+    }
+    bool isSet(meta::FieldPlace const& place) const
+    {
+        return (field<std::uint64_t>(place.setWordOffset) & place.setMask) != 0;
+    }
+    void markSet(meta::FieldPlace const& place, bool set) const
+    {
+        std::uint64_t& word = field<std::uint64_t>(place.setWordOffset);
+        word = set ? word | place.setMask : word & ~place.setMask;
+    }
+    // Whether the property is one of the element's class (or inherited).
+    bool hasProperty(meta::PropertyImpl const& property) const;
+    // The property's implementation when it is one of the element's class;
+    // nullptr otherwise.
+    meta::PropertyImpl const* ownProperty(meta::Property const& property) const;
+    meta::PropertyImpl const& requireProperty(meta::Property const& property) const;
+    // The collection the element has made for a multi-valued property, or
+    // nullptr.
+    AbstractOwnedCollection* madeCollection(meta::PropertyImpl const& property) const
+    {
+        return field<std::unique_ptr<AbstractOwnedCollection>>(property.getFieldPlace().offset).get();
+    }
+    // The single item of a single-valued property; none when it is not set.
+    std::optional<ValueItem> storedItem(meta::PropertyImpl const& property) const;
+    // Sets (or, with no item, unsets) a single-valued property, checking
+    // that the item fits it; recorded for undo.
     void storeItem(meta::Property const& property, std::optional<ValueItem> item);
+    // Writes a single-valued field without checks or recording.
+    void writeField(meta::PropertyImpl const& property, std::optional<ValueItem> item);
+
+    void constructFields();
+    void destroyFields() noexcept;
 
     meta::Class class_;
     ModelImpl* model_;
-    bool inModel_ = false;
     boost::uuids::uuid uuid_;
-    bool proxy_;
-    std::u16string href_;
     ModelElementImpl* container_ = nullptr;
     meta::PropertyImpl const* containingProperty_ = nullptr;
-    std::vector<Slot> slots_;
     // The model's list of the live elements made for it.
     ModelElementImpl* previousMember_ = nullptr;
     ModelElementImpl* nextMember_ = nullptr;
+    std::unique_ptr<std::u16string> href_; // proxies only
+    std::uint32_t joinOrder_ = 0;          // when the element last joined the model
+    std::uint16_t fieldBlockOffset_;
+    bool inModel_ = false;
+    bool proxy_;
 };
+
+// The factory of a class whose elements are ImplT objects (derived from
+// ModelElementImpl and constructible from ElementConstruction const&).
+template <class ImplT>
+meta::ElementFactory elementFactory()
+{
+    return [](ElementConstruction const& construction) -> ModelElementImpl* {
+        return new (construction) ImplT(construction);
+    };
+}
 
 } // namespace kz::core

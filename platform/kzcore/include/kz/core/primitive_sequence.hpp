@@ -3,7 +3,12 @@
 #include "kz/core/abstract_owned_collection.hpp"
 #include "kz/core/primitive_value_traits.hpp"
 
+#include <boost/iterator/transform_iterator.hpp>
+
 #include <cstddef>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace kz::core {
@@ -18,26 +23,49 @@ protected:
     using AbstractOwnedCollection::AbstractOwnedCollection;
 };
 
+namespace detail {
+
+template <class T, class Variant>
+struct IsAlternative;
+template <class T, class... Alternatives>
+struct IsAlternative<T, std::variant<Alternatives...>> : std::disjunction<std::is_same<T, Alternatives>...> {};
+
+// Reads an item as the T it holds.
+template <class T>
+struct ItemAs {
+    T const& operator()(ValueItem const& item) const { return std::get<T>(item); }
+};
+
+} // namespace detail
+
 // An ordered sequence of primitive values of type T; PrimitiveValueTraits<T>
-// says how they map to values.
+// says how they map to values. A type that is itself an item alternative
+// (texts, numbers, ...) is kept as items in SharedItems, which a value read
+// from the sequence shares, so reading it copies nothing; another type (an
+// enumeration, say) is kept as T and converted when read.
 template <class T>
 class PrimitiveSequence : public AbstractPrimitiveSequence {
+    static constexpr bool keptAsItems = detail::IsAlternative<T, ValueItem>::value;
+    using Storage = std::conditional_t<keptAsItems, SharedItems, std::vector<T>>;
+
 public:
     using value_type = T;
     using reference = T const&;
     using const_reference = T const&;
-    using const_iterator = typename std::vector<T>::const_iterator;
+    using const_iterator = std::conditional_t<keptAsItems,
+                                              boost::transform_iterator<detail::ItemAs<T>, ValueItem const*>,
+                                              typename std::vector<T>::const_iterator>;
     using iterator = const_iterator;
     using size_type = std::size_t;
 
-    PrimitiveSequence(ModelElementImpl& owner, meta::Property property)
+    PrimitiveSequence(ModelElementImpl* owner, meta::Property property)
         : AbstractPrimitiveSequence(owner, std::move(property))
     {
     }
 
-    const_iterator begin() const { return items_.begin(); }
-    const_iterator end() const { return items_.end(); }
-    T const& operator[](std::size_t index) const { return items_[index]; }
+    const_iterator begin() const { return iteratorAt(items_.begin()); }
+    const_iterator end() const { return iteratorAt(items_.end()); }
+    T const& operator[](std::size_t index) const { return *(begin() + static_cast<std::ptrdiff_t>(index)); }
     std::size_t size() const override { return items_.size(); }
 
     void reserve(std::size_t capacity) { items_.reserve(capacity); }
@@ -45,31 +73,47 @@ public:
     void push_back(T const& value)
     {
         beginChange();
-        items_.push_back(value);
-        recordUndo([this] { items_.pop_back(); });
+        if constexpr (keptAsItems)
+            items_.push_back(ValueItem(std::in_place_type<T>, value));
+        else
+            items_.push_back(value);
+        if (isRecording()) recordUndo([this] { items_.pop_back(); });
         setPresent(true);
     }
 
-    std::vector<ValueItem> getItems(ModelElementImpl::ReflectionPrivateTag) const override
+    SharedItems getItems(ModelElementImpl::ReflectionPrivateTag) const override
     {
-        std::vector<ValueItem> items;
-        items.reserve(items_.size());
-        for (T const& value : items_) items.push_back(PrimitiveValueTraits<T>::toItem(value));
-        return items;
+        if constexpr (keptAsItems) {
+            return items_;
+        } else {
+            SharedItems items;
+            items.reserve(items_.size());
+            for (T const& value : items_) items.push_back(PrimitiveValueTraits<T>::toItem(value));
+            return items;
+        }
     }
 
     void clear() override
     {
         beginChange();
-        std::vector<T> removed;
-        removed.swap(items_);
-        recordUndo([this, removed] { items_ = removed; });
+        Storage removed;
+        std::swap(removed, items_);
+        if (isRecording()) recordUndo([this, removed = std::move(removed)] { items_ = removed; });
     }
 
     void appendItem(ValueItem const& item) override { push_back(PrimitiveValueTraits<T>::fromItem(item)); }
 
 private:
-    std::vector<T> items_;
+    template <class BaseIterator>
+    static const_iterator iteratorAt(BaseIterator base)
+    {
+        if constexpr (keptAsItems)
+            return const_iterator(base, detail::ItemAs<T>());
+        else
+            return base;
+    }
+
+    Storage items_;
 };
 
 } // namespace kz::core

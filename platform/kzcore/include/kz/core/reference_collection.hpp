@@ -23,6 +23,8 @@ public:
     // Calls `visit` for each element in collection order; sequences resolve
     // proxies as their iterators do.
     virtual void forEachElement(std::function<void(ModelElement const&)> const& visit) const = 0;
+    // The same for the elements as stored: proxies stay unresolved.
+    virtual void forEachStoredElement(std::function<void(ModelElement const&)> const& visit) const = 0;
 
 protected:
     using AbstractOwnedCollection::AbstractOwnedCollection;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "kz/core/handles.hpp"
+#include "kz/core/shared_items.hpp"
 
-#include <boost/date_time/posix_time/ptime.hpp>
+#include <boost/range/iterator_range_core.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +14,8 @@
 
 namespace kz::core {
 
-// One item of a value: a primitive or a model element (possibly empty).
-using ValueItem = std::variant<std::u16string, std::int32_t, std::int64_t, bool, boost::posix_time::ptime, ModelElement>;
+// The items of a value, valid while the value lives.
+using ValueItemRange = boost::iterator_range<ValueItem const*>;
 
 // Item equality as values compare it: elements by uuid, the rest by value.
 bool itemsEqual(ValueItem const& a, ValueItem const& b);
@@ -23,6 +24,9 @@ bool itemsEqual(ValueItem const& a, ValueItem const& b);
 //   kind 0: no value (an optional property that is not set), no item;
 //   kind 1: a single value, one item;
 //   kind 2: a sequence, any number of items, all of the type.
+// A single item is held in the value itself; a sequence's items are shared
+// with the value's copies and, for primitive sequences, with the collection
+// they were read from (see SharedItems).
 class Value {
 public:
     static constexpr std::int32_t NoValue = 0;
@@ -36,7 +40,8 @@ public:
     // Kind 1.
     Value(meta::Type type, ValueItem item);
     // Kind 2.
-    Value(meta::Type type, std::vector<ValueItem> items);
+    Value(meta::Type type, std::vector<ValueItem> const& items);
+    Value(meta::Type type, SharedItems items);
 
     Value(Value const& other);
     Value(Value&& other) noexcept;
@@ -44,9 +49,9 @@ public:
     Value& operator=(Value&& other) noexcept;
     ~Value();
 
-    std::int32_t getKindCode() const { return kind_; }
+    std::int32_t getKindCode() const { return static_cast<std::int32_t>(payload_.index()); }
     meta::Type const& getType() const { return type_; }
-    std::vector<ValueItem> const& getItems() const { return items_; }
+    ValueItemRange getItems() const;
 
     // Throws the exception of kzc::messages::CannotCastIncompatibleTypes
     // unless the value can be read as a T: its kind code is at most 1 and its
@@ -64,8 +69,9 @@ public:
     T getValue() const
     {
         checkCompatible<T>();
-        if (items_.empty()) return T();
-        return std::get<T>(items_.front());
+        ValueItem const* single = std::get_if<SingleValue>(&payload_);
+        if (single == nullptr) return T();
+        return std::get<T>(*single);
     }
 
     // Equal when type, kind code and items are equal (elements by uuid).
@@ -85,9 +91,9 @@ private:
 
     void checkCompatibleAlternative(std::size_t alternative) const;
 
-    std::int32_t kind_ = NoValue;
     meta::Type type_;
-    std::vector<ValueItem> items_;
+    // The alternative's index is the kind code.
+    std::variant<std::monostate, ValueItem, SharedItems> payload_;
 };
 
 } // namespace kz::core

@@ -2,6 +2,7 @@
 
 #include "kz/core/handles.hpp"
 #include "kz/core/meta/property.hpp"
+#include "kz/core/meta/property_name.hpp"
 #include "kz/core/meta/type.hpp"
 
 #include <boost/uuid/uuid.hpp>
@@ -34,7 +35,8 @@ protected:
 };
 
 // Makes the implementation object of a new element of a class, so that each
-// kind of element can have an implementation class of its own.
+// kind of element can have an implementation class of its own; see
+// elementFactory<ImplT>() in model_element.hpp.
 using ElementFactory = std::function<ModelElementImpl*(ElementConstruction const& construction)>;
 
 // What defineClass registers.
@@ -48,7 +50,8 @@ struct ClassDefinition {
 
 // Registers a class for the rest of the process. Throws std::invalid_argument
 // when the name is taken, when a property name repeats one of the class or
-// of an ancestor, or when a multi-valued property has no collection factory.
+// of an ancestor, when a multi-valued property has no collection factory, or
+// when a single-valued attribute is not of a primitive type.
 Class defineClass(ClassDefinition definition);
 
 class ClassImpl : public StructuredTypeImpl {
@@ -58,14 +61,20 @@ public:
 
     // The superclass; an empty handle above the top.
     Class getSuperclass() const;
+    ClassImpl const* getSuperclassImpl() const { return superclass_.get(); }
     // True for this class itself and for each of its ancestors.
     virtual bool isKindOf(Type const& type) const;
     bool isAbstract() const { return isAbstract_; }
 
     // A property of this class or of an ancestor; an empty handle if none.
-    Property findProperty(std::u16string_view name) const;
+    // Neither form compares texts; the second does not even hash one.
+    Property const& findProperty(std::u16string_view name) const;
+    Property const& findProperty(PropertyName const& name) const { return propertyNumbered(name.number()); }
     // Every property, inherited ones first: the order of the element's slots.
     std::vector<Property> const& getAllAttributes() const { return allAttributes_; }
+    // The bytes of the field block of an element of this class: every
+    // property has its place there (see FieldPlace).
+    std::size_t getFieldBlockSize() const { return fieldBlockSize_; }
 
     // A new element of this class in the model, top-level until it is put
     // into a container. The nil uuid gives it a fresh random one. Throws
@@ -82,10 +91,21 @@ public:
     ModelElementImpl* instantiate(ElementConstruction const& construction) const;
 
 private:
+    Property const& propertyNumbered(std::size_t nameNumber) const;
+    // The place of a new property at the end of the field block.
+    FieldPlace placeField(PropertyDefinition const& property);
+
     Class superclass_;
     bool isAbstract_;
     ElementFactory factory_;
     std::vector<Property> allAttributes_;
+    // By name number: the property's slot index plus one; 0 for none.
+    std::vector<std::size_t> slotByNameNumber_;
+    std::size_t fieldBlockSize_ = 0;
+    // The word whose bits the next primitive properties take, and how many
+    // of its bits are taken.
+    std::uint32_t setWordOffset_ = 0;
+    std::uint32_t setBitsTaken_ = 64;
 };
 
 } // namespace kz::core::meta

@@ -30,7 +30,7 @@ namespace detail {
 template <class Collection>
 CollectionFactory collectionFactory()
 {
-    return [](ModelElementImpl& owner, Property const& property) -> std::unique_ptr<AbstractOwnedCollection> {
+    return [](ModelElementImpl* owner, Property const& property) -> std::unique_ptr<AbstractOwnedCollection> {
         return std::make_unique<Collection>(owner, property);
     };
 }
