@@ -5,20 +5,21 @@
 #include "comparisons/core/utilities/side.hpp"
 
 #include <algorithm>
-#include <ostream>
-#include <string>
 
 namespace vorda_diff {
 
 namespace {
 
 template <std::size_t N>
-void printMarks(std::ostream& out, std::array<char, N> const& marks)
+void putMarks(TextOutput& out, std::array<char, N> const& marks)
 {
-    out << '[';
-    for (std::size_t side = 0; side < N; ++side)
-        out << (side == 0 ? "" : " ") << marks[side];
-    out << "] ";
+    out.put('[');
+    for (std::size_t side = 0; side < N; ++side) {
+        if (side > 0)
+            out.put(' ');
+        out.put(marks[side]);
+    }
+    out.put("] ");
 }
 
 // P on the sides the edge records, - elsewhere.
@@ -36,22 +37,23 @@ std::array<char, N> relationMarks(comparisons::NodeEditGraph<N> const& graph,
 } // namespace
 
 template <std::size_t N>
-void printEditTree(std::ostream& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines)
+void printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines)
 {
     for (TreeLine<N> const& line : lines) {
         auto const& edit = graph[line.vertex].edit;
-        out << std::string(2 * line.depth, ' ');
+        out.putSpaces(2 * line.depth);
         if (line.crossReference) {
-            printMarks<N>(out, relationMarks<N>(graph, *line.crossReference));
-            out << "^ ";
+            putMarks<N>(out, relationMarks<N>(graph, *line.crossReference));
+            out.put("^ ");
         } else {
-            printMarks<N>(out, sideMarks<N>(edit));
+            putMarks<N>(out, sideMarks<N>(edit));
         }
-        out << displayText<N>(edit) << '\n';
+        putDisplayText<N>(out, edit);
+        out.endLine();
     }
 }
 
-template void printEditTree<2>(std::ostream&, comparisons::NodeEditGraph<2> const&, std::vector<TreeLine<2>> const&);
-template void printEditTree<3>(std::ostream&, comparisons::NodeEditGraph<3> const&, std::vector<TreeLine<3>> const&);
+template void printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&, std::vector<TreeLine<2>> const&);
+template void printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&, std::vector<TreeLine<3>> const&);
 
 } // namespace vorda_diff

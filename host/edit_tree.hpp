@@ -12,23 +12,23 @@
 // the sides where that parent holds it and - elsewhere.
 
 #include "edit_tree_layout.hpp"
+#include "text_output.hpp"
 
 #include "comparisons/graph/edit_graph.hpp"
 
 #include <cstddef>
-#include <iosfwd>
 #include <vector>
 
 namespace vorda_diff {
 
 // Prints the lines of the graph's layout (layOutEditTree).
 template <std::size_t N>
-void printEditTree(std::ostream& out, comparisons::NodeEditGraph<N> const& graph,
+void printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
                    std::vector<TreeLine<N>> const& lines);
 
-extern template void printEditTree<2>(std::ostream&, comparisons::NodeEditGraph<2> const&,
+extern template void printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
                                       std::vector<TreeLine<2>> const&);
-extern template void printEditTree<3>(std::ostream&, comparisons::NodeEditGraph<3> const&,
+extern template void printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
                                       std::vector<TreeLine<3>> const&);
 
 } // namespace vorda_diff

@@ -3,10 +3,13 @@
 #include "comparisons/core/utilities/side.hpp"
 
 #include <boost/range/iterator_range.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
-#include <tuple>
-#include <unordered_map>
+#include <array>
+#include <limits>
+#include <utility>
 
 namespace vorda_diff {
 
@@ -14,6 +17,10 @@ namespace {
 
 using comparisons::NodeEditGraph;
 
+// The walk reads what it needs from the graph as it goes, so that the common
+// case (one parent per vertex and side, distinct positions, no cycle) costs
+// no lookup table. Edge-list ranks and vertex-order indexes, needed only to
+// settle the rarer cases, are built the first time one occurs.
 template <std::size_t N>
 class TreeLayout {
     using Graph = NodeEditGraph<N>;
@@ -22,33 +29,47 @@ class TreeLayout {
     using Line = TreeLine<N>;
 
 public:
-    explicit TreeLayout(Graph const& graph) : graph_(graph)
-    {
-        for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_))) {
-            index_.emplace(vertex, vertices_.size());
-            vertices_.push_back(vertex);
-        }
-        placementParent_.resize(vertices_.size());
-        laidOut_.assign(vertices_.size(), false);
-        placedUnder_.assign(vertices_.size(), noNode);
-        choosePlacementParents();
-    }
+    explicit TreeLayout(Graph const& graph) : graph_(graph) {}
 
     std::vector<Line> lines()
     {
-        for (Vertex const vertex : vertices_)
-            if (!placementParent_[indexOf(vertex)])
-                walkFrom(vertex);
-        for (Vertex const vertex : vertices_)
-            if (!laidOut_[indexOf(vertex)])
-                walkFrom(vertex);
+        std::size_t const vertexCount = boost::num_vertices(graph_);
+        lines_.reserve(vertexCount);
+        for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_)))
+            if (!hasPlacementParent(vertex))
+                walkFrom(vertex, nullptr);
+        // Every vertex has one placement parent or none, so each is laid out
+        // once at most; only a cycle of parents leaves some unreached. Each
+        // of those starts a tree of its own, and the walk now skips what it
+        // has laid out.
+        if (lines_.size() - crossReferences_ < vertexCount) {
+            boost::unordered_flat_set<Vertex> laidOut;
+            for (Line const& line : lines_)
+                if (!line.crossReference)
+                    laidOut.insert(line.vertex);
+            for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_)))
+                if (laidOut.count(vertex) == 0)
+                    walkFrom(vertex, &laidOut);
+        }
         return std::move(lines_);
     }
 
 private:
     static constexpr std::size_t noNode = std::numeric_limits<std::size_t>::max();
 
-    std::size_t indexOf(Vertex vertex) const { return index_.at(vertex); }
+    // A child edge with the sides it records, the child's positions and,
+    // while the sides are merged, the child's node in the order.
+    struct ChildRecord {
+        Edge edge;
+        std::array<bool, N> onSide;
+        std::array<int, N> position;  // INT_MAX where the child has none
+        std::size_t node;
+    };
+    // A node of the linked order of children: a record index and the next node.
+    struct Link {
+        std::size_t record;
+        std::size_t next;
+    };
 
     bool onSide(Edge const& edge, std::size_t side) const
     {
@@ -66,126 +87,172 @@ private:
         return side;
     }
 
-    // Every vertex goes under the source of its first edge, in edge-list
-    // order, that records the first side holding it.
-    void choosePlacementParents()
+    bool hasPlacementParent(Vertex vertex) const
     {
-        std::vector<std::size_t> first(vertices_.size());
-        for (std::size_t i = 0; i < vertices_.size(); ++i)
-            first[i] = firstSide(vertices_[i]);
-        for (Edge const& edge : boost::make_iterator_range(boost::edges(graph_))) {
-            std::size_t const child = indexOf(boost::target(edge, graph_));
-            if (!placementParent_[child] && first[child] < N && onSide(edge, first[child]))
-                placementParent_[child] = boost::source(edge, graph_);
+        std::size_t const first = firstSide(vertex);
+        if (first == N)
+            return false;
+        for (Edge const& edge : boost::make_iterator_range(boost::in_edges(vertex, graph_)))
+            if (onSide(edge, first))
+                return true;
+        return false;
+    }
+
+    // Whether edge places its target: of the target's in-edges that record
+    // the first side holding it, the first in edge-list order.
+    bool placesTarget(Edge const& edge)
+    {
+        Vertex const child = boost::target(edge, graph_);
+        std::size_t const first = firstSide(child);
+        if (first == N || !onSide(edge, first))
+            return false;
+        std::size_t candidates = 0;
+        for (Edge const& other : boost::make_iterator_range(boost::in_edges(child, graph_)))
+            candidates += onSide(other, first) ? 1 : 0;
+        if (candidates == 1)
+            return true;
+        std::size_t const rank = edgeRank(edge);
+        for (Edge const& other : boost::make_iterator_range(boost::in_edges(child, graph_)))
+            if (onSide(other, first) && edgeRank(other) < rank)
+                return false;
+        return true;
+    }
+
+    std::size_t edgeRank(Edge const& edge)
+    {
+        if (edgeRanks_.empty()) {
+            edgeRanks_.reserve(boost::num_edges(graph_));
+            for (Edge const& each : boost::make_iterator_range(boost::edges(graph_)))
+                edgeRanks_.emplace(&graph_[each], edgeRanks_.size());
         }
+        return edgeRanks_.find(&graph_[edge])->second;
+    }
+
+    std::size_t vertexIndex(Vertex vertex)
+    {
+        if (vertexIndexes_.empty()) {
+            vertexIndexes_.reserve(boost::num_vertices(graph_));
+            for (Vertex const each : boost::make_iterator_range(boost::vertices(graph_)))
+                vertexIndexes_.emplace(each, vertexIndexes_.size());
+        }
+        return vertexIndexes_.find(vertex)->second;
+    }
+
+    // Orders [begin, end) by the vertex order of the vertex vertexOf gives for each.
+    template <class Iterator, class VertexOf>
+    void sortByVertexOrder(Iterator begin, Iterator end, VertexOf const& vertexOf)
+    {
+        if (end - begin < 2)
+            return;
+        std::sort(begin, end, [&](auto const& a, auto const& b) { return vertexIndex(vertexOf(a)) < vertexIndex(vertexOf(b)); });
     }
 
     // Depth first from root, parents before children, with an explicit stack.
-    void walkFrom(Vertex root)
+    // With laidOut, skips and records the vertices laid out.
+    void walkFrom(Vertex root, boost::unordered_flat_set<Vertex>* laidOut)
     {
-        std::vector<Line> pending{Line{root, boost::none, 0, Line::noParent}};
-        while (!pending.empty()) {
-            Line line = pending.back();
-            pending.pop_back();
-            if (!line.crossReference) {
-                std::size_t const index = indexOf(line.vertex);
-                if (laidOut_[index])
-                    continue;
-                laidOut_[index] = true;
-            }
-            lines_.push_back(line);
-            if (line.crossReference)
+        pending_.push_back(Line{root, boost::none, 0, Line::noParent});
+        while (!pending_.empty()) {
+            Line const line = pending_.back();
+            pending_.pop_back();
+            if (laidOut != nullptr && !line.crossReference && !laidOut->insert(line.vertex).second)
                 continue;
+            lines_.push_back(line);
+            if (line.crossReference) {
+                ++crossReferences_;
+                continue;
+            }
 
             std::size_t const self = lines_.size() - 1;
-            std::vector<Edge> const children = orderedChildEdges(line.vertex);
-            for (auto edge = children.rbegin(); edge != children.rend(); ++edge) {
-                Vertex const child = boost::target(*edge, graph_);
-                bool const placedHere = placementParent_[indexOf(child)] == line.vertex;
-                pending.push_back(Line{child, placedHere ? boost::none : boost::make_optional(*edge),
-                                       line.depth + 1, self});
-            }
+            std::vector<Edge> const& children = orderedChildEdges(line.vertex);
+            for (auto edge = children.rbegin(); edge != children.rend(); ++edge)
+                pending_.push_back(Line{boost::target(*edge, graph_),
+                                        placesTarget(*edge) ? boost::none : boost::make_optional(*edge),
+                                        line.depth + 1, self});
         }
     }
 
     // The out-edges of parent, in the order of the first side holding each
     // child, a child the earlier sides lack following its predecessor there.
-    // The order is kept as a list linked through indexes into `order`.
-    std::vector<Edge> orderedChildEdges(Vertex parent)
+    // The order is kept as a list linked through indexes into links_. The
+    // answer stays valid until the next call.
+    std::vector<Edge> const& orderedChildEdges(Vertex parent)
     {
-        struct Link {
-            Edge edge;
-            std::size_t next;
-        };
-        std::vector<Link> order;
-        std::size_t head = noNode;
-        std::vector<std::size_t> touched;
-
-        std::vector<std::tuple<int, std::size_t, Edge>> sideEdges;
-        for (std::size_t side = 0; side < N; ++side) {
-            sideEdges.clear();
-            for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
-                if (!onSide(edge, side))
-                    continue;
-                Vertex const child = boost::target(edge, graph_);
-                auto const& position = graph_[child].position[side];
-                sideEdges.emplace_back(position ? *position : std::numeric_limits<int>::max(), indexOf(child), edge);
+        // One pass over the edges reads everything the sides need.
+        records_.clear();
+        for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
+            auto const& positions = graph_[boost::target(edge, graph_)].position;
+            ChildRecord record{edge, {}, {}, noNode};
+            for (std::size_t side = 0; side < N; ++side) {
+                record.onSide[side] = onSide(edge, side);
+                record.position[side] = positions[side] ? *positions[side] : std::numeric_limits<int>::max();
             }
-            std::sort(sideEdges.begin(), sideEdges.end(), [](auto const& a, auto const& b) {
-                return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-            });
+            records_.push_back(record);
+        }
+
+        links_.clear();
+        std::size_t head = noNode;
+        for (std::size_t side = 0; side < N; ++side) {
+            sideRecords_.clear();
+            for (std::size_t record = 0; record < records_.size(); ++record)
+                if (records_[record].onSide[side])
+                    sideRecords_.push_back(record);
+            auto const position = [&](std::size_t record) { return records_[record].position[side]; };
+            std::sort(sideRecords_.begin(), sideRecords_.end(),
+                      [&](std::size_t a, std::size_t b) { return position(a) < position(b); });
+            // Equal positions keep vertex order.
+            for (auto run = sideRecords_.begin(); run != sideRecords_.end();) {
+                auto const runEnd = std::find_if(run, sideRecords_.end(),
+                                                 [&](std::size_t record) { return position(record) != position(*run); });
+                sortByVertexOrder(run, runEnd,
+                                  [&](std::size_t record) { return boost::target(records_[record].edge, graph_); });
+                run = runEnd;
+            }
 
             std::size_t after = noNode;  // insert after this node; noNode: at the head
-            for (auto const& entry : sideEdges) {
-                std::size_t const child = std::get<1>(entry);
-                Edge const& edge = std::get<2>(entry);
-                if (placedUnder_[child] != noNode) {
-                    after = placedUnder_[child];
+            for (std::size_t const record : sideRecords_) {
+                if (records_[record].node != noNode) {
+                    after = records_[record].node;
                     continue;
                 }
-                std::size_t const next = after == noNode ? head : order[after].next;
-                order.push_back(Link{edge, next});
-                std::size_t const inserted = order.size() - 1;
+                std::size_t const next = after == noNode ? head : links_[after].next;
+                links_.push_back(Link{record, next});
+                std::size_t const inserted = links_.size() - 1;
                 if (after == noNode)
                     head = inserted;
                 else
-                    order[after].next = inserted;
-                placedUnder_[child] = inserted;
-                touched.push_back(child);
+                    links_[after].next = inserted;
+                records_[record].node = inserted;
                 after = inserted;
             }
         }
 
-        std::vector<Edge> edges;
-        edges.reserve(order.size());
-        for (std::size_t node = head; node != noNode; node = order[node].next)
-            edges.push_back(order[node].edge);
+        children_.clear();
+        for (std::size_t node = head; node != noNode; node = links_[node].next)
+            children_.push_back(records_[links_[node].record].edge);
 
-        // Edges that record no side at all still show their child, last.
-        std::vector<std::pair<std::size_t, Edge>> unrecorded;
-        for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
-            std::size_t const child = indexOf(boost::target(edge, graph_));
-            if (placedUnder_[child] == noNode)
-                unrecorded.emplace_back(child, edge);
-        }
-        std::sort(unrecorded.begin(), unrecorded.end(),
-                  [](auto const& a, auto const& b) { return a.first < b.first; });
-        for (auto const& entry : unrecorded)
-            edges.push_back(entry.second);
-
-        for (std::size_t const child : touched)
-            placedUnder_[child] = noNode;
-        return edges;
+        // Edges that record no side at all still show their child, last, in vertex order.
+        std::size_t const recorded = children_.size();
+        for (ChildRecord const& record : records_)
+            if (record.node == noNode)
+                children_.push_back(record.edge);
+        sortByVertexOrder(children_.begin() + recorded, children_.end(),
+                          [&](Edge const& edge) { return boost::target(edge, graph_); });
+        return children_;
     }
 
     Graph const& graph_;
-    std::vector<Vertex> vertices_;
-    std::unordered_map<Vertex, std::size_t> index_;
-    std::vector<boost::optional<Vertex>> placementParent_;
-    std::vector<bool> laidOut_;
-    // While one parent's children are ordered: the order node of each child placed so far.
-    std::vector<std::size_t> placedUnder_;
     std::vector<Line> lines_;
+    std::size_t crossReferences_ = 0;
+    boost::unordered_flat_map<void const*, std::size_t> edgeRanks_;  // by edge property
+    boost::unordered_flat_map<Vertex, std::size_t> vertexIndexes_;
+
+    // Working space of walkFrom and orderedChildEdges, kept between calls.
+    std::vector<Line> pending_;
+    std::vector<ChildRecord> records_;
+    std::vector<std::size_t> sideRecords_;
+    std::vector<Link> links_;
+    std::vector<Edge> children_;
 };
 
 } // namespace

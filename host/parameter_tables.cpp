@@ -1,22 +1,19 @@
 #include "parameter_tables.hpp"
 
 #include "edit_differences.hpp"
+#include "parameter_rows.hpp"
 #include "vertex_label.hpp"
 
 #include <vorda/comparisons/viewmodel.hpp>
 
 #include "comparisons/viewmodel/parameter/kzcore/parameter_table.hpp"
 
-#include <kb/i18n.hpp>
-
 #include <boost/range/iterator_range.hpp>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vorda_diff {
@@ -52,6 +49,9 @@ struct ViewModels<3> {
     }
 };
 
+template <std::size_t N>
+using Factories = decltype(ViewModels<N>::factories());
+
 char const* word(EditType code)
 {
     switch (code) {
@@ -63,93 +63,83 @@ char const* word(EditType code)
     return "unknown";
 }
 
-bool tableChanged(UnfilteredParamViewModel const& viewModel)
-{
-    for (auto const& entry : viewModel.getParameterTable()->getEntries())
-        for (EditType const code : entry->getEditTypes())
-            if (code != EditType::Unchanged) return true;
-    return false;
-}
-
 template <std::size_t N>
-void printEntry(std::ostream& out, ::comparisons::viewmodel::parameter::kzcore::Entry const& entry)
+void printEntry(TextOutput& out, ::comparisons::viewmodel::parameter::kzcore::Entry const& entry)
 {
-    std::string name;
-    std::string values;
+    // The property name (the first one given) comes before the values.
+    std::u16string name;
     for (auto const& optional : entry->getParameters()) {
         auto const parameter = optional->getParameter();
-        if (!values.empty()) values += " | ";
+        if (parameter && name.empty()) name = parameter->getName();
+    }
+    out.put("    ");
+    out.putUtf8(name);
+    out.put(": ");
+    bool first = true;
+    for (auto const& optional : entry->getParameters()) {
+        if (!first) out.put(" | ");
+        first = false;
+        auto const parameter = optional->getParameter();
         if (!parameter) {
-            values += "-";
+            out.put('-');
             continue;
         }
-        if (name.empty()) name = kb::i18n::to_string(parameter->getName());
-        values += "\"" + kb::i18n::to_string(parameter->getValue()) + "\"";
+        out.put('"');
+        out.putUtf8(parameter->getValue());
+        out.put('"');
     }
-    out << "    " << name << ": " << values << " ";
+    out.put(' ');
     std::size_t pair = 0;
     for (EditType const code : entry->getEditTypes()) {
         char const* const label = pair < ViewModels<N>::pairLabels.size() ? ViewModels<N>::pairLabels[pair] : nullptr;
-        out << (pair == 0 ? " " : ", ") << (label != nullptr ? std::string(label) + ": " : std::string()) << word(code);
+        out.put(pair == 0 ? " " : ", ");
+        if (label != nullptr) {
+            out.put(label);
+            out.put(": ");
+        }
+        out.put(word(code));
         ++pair;
     }
-    out << '\n';
+    out.endLine();
 }
 
 // Where the vertex of lines[index] stands: its ancestors below the root,
 // then itself.
 template <std::size_t N>
-std::string place(comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines, std::size_t index)
+void putPlace(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines,
+              std::size_t index)
 {
     std::vector<std::size_t> chain{index};
     for (std::size_t line = lines[index].parent; line != TreeLine<N>::noParent && lines[line].depth > 0;
          line = lines[line].parent)
         chain.push_back(line);
-    std::string text;
     for (auto line = chain.rbegin(); line != chain.rend(); ++line) {
-        if (!text.empty()) text += " / ";
-        text += kb::i18n::to_string(firstDisplayText<N>(graph[lines[*line].vertex].edit));
+        if (line != chain.rbegin()) out.put(" / ");
+        out.putUtf8(firstDisplayText<N>(graph[lines[*line].vertex].edit));
     }
-    return text;
 }
 
+// The parameter comparison of the vertex and the factory that handles it;
+// a null factory when there is none.
 template <std::size_t N>
-void printTable(std::ostream& out, std::string const& where, comparisons::NodeEdit<N> const& edit,
-                UnfilteredParamViewModel const& viewModel)
-{
-    auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
-    if (node != edit.sides.end())
-        out << "  " << where << " (" << (*node)->type << ")\n";
-    else
-        out << "  (no element)\n";
-    for (auto const& entry : viewModel.getParameterTable()->getEntries()) printEntry<N>(out, entry);
-}
-
-// The parameter table of the vertex, when a factory handles its parameter
-// comparison and makes a parameter table of it; `keep` holds the view model.
-template <std::size_t N, class Factories, class ViewModel>
-UnfilteredParamViewModel const* parameterTable(Factories const& factories,
-                                               comparisons::NodeEditGraph<N> const& graph,
-                                               comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex,
-                                               ViewModel& keep)
+auto handledComparison(Factories<N> const& factories, comparisons::NodeEditGraph<N> const& graph,
+                       comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex)
 {
     auto const& properties = graph[vertex];
-    if (!properties.parameters.valid()) return nullptr;
+    using Factory = typename Factories<N>::value_type::element_type;
+    std::pair<TypeErasedComparison const*, Factory*> handled{nullptr, nullptr};
+    if (!properties.parameters.valid()) return handled;
     TypeErasedComparison const& comparison = properties.parameters.get();
     auto const factory = std::find_if(factories.begin(), factories.end(),
                                       [&](auto const& candidate) { return candidate->canHandle(comparison); });
-    if (factory == factories.end()) return nullptr;
-    keep = (*factory)->create(comparison);
-    return ViewModels<N>::table(keep);
+    if (factory != factories.end()) handled = {&comparison, factory->get()};
+    return handled;
 }
-
-template <std::size_t N>
-using ViewModelOf = decltype(ViewModels<N>::factories().front()->create(std::declval<TypeErasedComparison const&>()));
 
 } // namespace
 
 template <std::size_t N>
-void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const& graph,
+void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
                           std::vector<TreeLine<N>> const& lines)
 {
     auto const factories = ViewModels<N>::factories();
@@ -157,14 +147,31 @@ void printParameterTables(std::ostream& out, comparisons::NodeEditGraph<N> const
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (lines[index].crossReference) continue;
         auto const vertex = lines[index].vertex;
-        ViewModelOf<N> viewModel;
-        UnfilteredParamViewModel const* const table = parameterTable<N>(factories, graph, vertex, viewModel);
-        if (table == nullptr) continue;
+        auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
+        if (factory == nullptr) continue;
         auto const& edit = graph[vertex].edit;
-        if (!editDiffers<N>(edit) && !tableChanged(*table)) continue;
-        if (!headed) out << "Parameters:\n";
+        if (!editDiffers<N>(edit) && !parameterRowsShowChange<N>(*comparison)) continue;
+        auto const viewModel = factory->create(*comparison);
+        UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
+        if (table == nullptr) continue;
+
+        if (!headed) {
+            out.put("Parameters:");
+            out.endLine();
+        }
         headed = true;
-        printTable<N>(out, place<N>(graph, lines, index), edit, *table);
+        auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
+        if (node != edit.sides.end()) {
+            out.put("  ");
+            putPlace<N>(out, graph, lines, index);
+            out.put(" (");
+            out.put((*node)->type);
+            out.put(')');
+        } else {
+            out.put("  (no element)");
+        }
+        out.endLine();
+        for (auto const& entry : table->getParameterTable()->getEntries()) printEntry<N>(out, entry);
     }
 }
 
@@ -173,16 +180,15 @@ bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
 {
     auto const factories = ViewModels<N>::factories();
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-        ViewModelOf<N> viewModel;
-        UnfilteredParamViewModel const* const table = parameterTable<N>(factories, graph, vertex, viewModel);
-        if (table != nullptr && tableChanged(*table)) return true;
+        auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
+        if (factory != nullptr && parameterRowsShowChange<N>(*comparison)) return true;
     }
     return false;
 }
 
-template void printParameterTables<2>(std::ostream&, comparisons::NodeEditGraph<2> const&,
+template void printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
                                       std::vector<TreeLine<2>> const&);
-template void printParameterTables<3>(std::ostream&, comparisons::NodeEditGraph<3> const&,
+template void printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
                                       std::vector<TreeLine<3>> const&);
 template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
 template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);

@@ -2,8 +2,6 @@
 
 #include "comparisons/core/side_pairs.hpp"
 
-#include <kb/i18n.hpp>
-
 namespace vorda_diff {
 
 namespace {
@@ -66,20 +64,19 @@ std::array<char, N> sideMarks(NodeEdit<N> const& edit)
 }
 
 template <std::size_t N>
-std::string displayText(NodeEdit<N> const& edit)
+void putDisplayText(TextOutput& out, NodeEdit<N> const& edit)
 {
-    std::string text;
     std::u16string const* shown = nullptr;
     for (auto const& node : edit.sides) {
         if (!node)
             continue;
-        if (shown == nullptr)
-            text = kb::i18n::to_string(node->display);
-        else if (node->display != *shown)
-            text += " -> " + kb::i18n::to_string(node->display);
+        if (shown != nullptr && node->display == *shown)
+            continue;
+        if (shown != nullptr)
+            out.put(" -> ");
+        out.putUtf8(node->display);
         shown = &node->display;
     }
-    return text;
 }
 
 template <std::size_t N>
@@ -92,8 +89,8 @@ std::u16string const& firstDisplayText(NodeEdit<N> const& edit)
 
 template std::array<char, 2> sideMarks<2>(NodeEdit<2> const&);
 template std::array<char, 3> sideMarks<3>(NodeEdit<3> const&);
-template std::string displayText<2>(NodeEdit<2> const&);
-template std::string displayText<3>(NodeEdit<3> const&);
+template void putDisplayText<2>(TextOutput&, NodeEdit<2> const&);
+template void putDisplayText<3>(TextOutput&, NodeEdit<3> const&);
 template std::u16string const& firstDisplayText<2>(NodeEdit<2> const&);
 template std::u16string const& firstDisplayText<3>(NodeEdit<3> const&);
 

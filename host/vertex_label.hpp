@@ -15,6 +15,8 @@
 // later side holding it whose text differs from that of the side before it
 // adds " -> <text>".
 
+#include "text_output.hpp"
+
 #include "comparisons/graph/edit_graph.hpp"
 
 #include <array>
@@ -27,7 +29,7 @@ template <std::size_t N>
 std::array<char, N> sideMarks(comparisons::NodeEdit<N> const& edit);
 
 template <std::size_t N>
-std::string displayText(comparisons::NodeEdit<N> const& edit);
+void putDisplayText(TextOutput& out, comparisons::NodeEdit<N> const& edit);
 
 // The display text of the first side holding the element; empty without one.
 template <std::size_t N>
@@ -35,8 +37,8 @@ std::u16string const& firstDisplayText(comparisons::NodeEdit<N> const& edit);
 
 extern template std::array<char, 2> sideMarks<2>(comparisons::NodeEdit<2> const&);
 extern template std::array<char, 3> sideMarks<3>(comparisons::NodeEdit<3> const&);
-extern template std::string displayText<2>(comparisons::NodeEdit<2> const&);
-extern template std::string displayText<3>(comparisons::NodeEdit<3> const&);
+extern template void putDisplayText<2>(TextOutput&, comparisons::NodeEdit<2> const&);
+extern template void putDisplayText<3>(TextOutput&, comparisons::NodeEdit<3> const&);
 extern template std::u16string const& firstDisplayText<2>(comparisons::NodeEdit<2> const&);
 extern template std::u16string const& firstDisplayText<3>(comparisons::NodeEdit<3> const&);
 

@@ -11,6 +11,7 @@
 #include "edit_tree_layout.hpp"
 #include "package_kind.hpp"
 #include "parameter_tables.hpp"
+#include "text_output.hpp"
 
 #include <vorda/comparisons/compare.hpp>
 
@@ -19,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -45,24 +48,40 @@ comparisons::ComparisonGraph<N> compareByPath(PackageKind kind, std::array<std::
         paths);
 }
 
+// The comparison result lives until the process ends: freeing its million
+// small objects one by one only costs time the operating system saves. Builds
+// that look for leaks (VORDA_DIFF_FREE_RESULT) free it.
+template <std::size_t N>
+void releaseAtExit(std::unique_ptr<comparisons::ComparisonGraph<N>>& result)
+{
+#ifndef VORDA_DIFF_FREE_RESULT
+    static_cast<void>(result.release());
+#else
+    result.reset();
+#endif
+}
+
 template <std::size_t N>
 int run(std::vector<std::u16string> const& arguments, bool withParameters)
 {
     std::array<std::u16string, N> paths;
     std::copy(arguments.begin(), arguments.end(), paths.begin());
-    comparisons::ComparisonGraph<N> const result = compareByPath<N>(vorda_diff::packageKind(arguments), paths);
+    std::unique_ptr<comparisons::ComparisonGraph<N>> result(
+        new comparisons::ComparisonGraph<N>(compareByPath<N>(vorda_diff::packageKind(arguments), paths)));
+    auto const& graph = result->graph;
 
-    auto const lines = vorda_diff::layOutEditTree<N>(result.graph);
-    vorda_diff::printEditTree<N>(std::cout, result.graph, lines);
-    if (withParameters)
-        vorda_diff::printParameterTables<N>(std::cout, result.graph, lines);
-    std::cout.flush();
-    if (!std::cout)
-        throw std::runtime_error("cannot write the edit graph to standard output");
+    {
+        auto const lines = vorda_diff::layOutEditTree<N>(graph);
+        vorda_diff::TextOutput out(stdout);
+        vorda_diff::printEditTree<N>(out, graph, lines);
+        if (withParameters)
+            vorda_diff::printParameterTables<N>(out, graph, lines);
+        out.flush();
+    }
     // A property can differ where no vertex is marked modified (a text other
     // than the change text, an attribute value): that is a difference too.
-    bool const differs =
-        vorda_diff::hasDifferences<N>(result.graph) || vorda_diff::hasParameterDifferences<N>(result.graph);
+    bool const differs = vorda_diff::hasDifferences<N>(graph) || vorda_diff::hasParameterDifferences<N>(graph);
+    releaseAtExit<N>(result);
     return differs ? kDifferences : kNoDifference;
 }
 

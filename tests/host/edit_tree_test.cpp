@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -41,9 +40,9 @@ struct GraphBuilder {
 
     std::string print() const
     {
-        std::ostringstream out;
+        vorda_diff::TextOutput out;
         vorda_diff::printEditTree<N>(out, graph, vorda_diff::layOutEditTree<N>(graph));
-        return out.str();
+        return out.text();
     }
 
     NodeEditGraph<N> graph;

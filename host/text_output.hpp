@@ -1,0 +1,50 @@
+#pragma once
+// Text output through one large buffer: pieces are appended without a
+// stream's per-call work, and reach the file in a few large writes.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace vorda_diff {
+
+class TextOutput {
+public:
+    // Writes to file; without one, keeps all the text (see text()).
+    explicit TextOutput(std::FILE* file = nullptr);
+
+    TextOutput(TextOutput const&) = delete;
+    TextOutput& operator=(TextOutput const&) = delete;
+
+    void put(char c) { buffer_.push_back(c); }
+    void put(std::string_view text) { buffer_.append(text); }
+    void putSpaces(std::size_t count) { buffer_.append(count, ' '); }
+    // UTF-16 text as UTF-8, converted straight into the buffer.
+    void putUtf8(std::u16string const& text);
+
+    // Ends a line; hands the buffer to the file once it is large.
+    void endLine()
+    {
+        buffer_.push_back('\n');
+        if (file_ != nullptr && buffer_.size() >= flushSize)
+            writeBuffer();
+    }
+
+    // Writes what is buffered and flushes the file. Throws std::runtime_error
+    // when the file does not take it.
+    void flush();
+
+    // All the text, when there is no file.
+    std::string const& text() const { return buffer_; }
+
+private:
+    static constexpr std::size_t flushSize = std::size_t(1) << 20;
+
+    void writeBuffer();
+
+    std::FILE* file_;
+    std::string buffer_;
+};
+
+} // namespace vorda_diff
