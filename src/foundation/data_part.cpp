@@ -9,8 +9,11 @@
 #include <boost/range/distance.hpp>
 #include <boost/uuid/nil_generator.hpp>
 
-#include <iterator>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace vorda::comparisons {
 
@@ -24,12 +27,22 @@ bool isDataPart(::opc::model::Part const& part)
 
 namespace {
 
-// Every byte of the part, unchanged. Reading through the stream buffer lets a
-// damaged part's error through instead of ending the text early.
+// Every byte of the part, unchanged, read in blocks and appended to the
+// text. Reading through the stream buffer lets a damaged part's error
+// through instead of ending the text early.
 std::string readWholePart(::opc::model::Part const& part)
 {
     boost::iostreams::stream<::opc::InputStreamSource> in(part.getInputStream());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::streambuf& buffer = *in.rdbuf();
+    std::array<char, 64 * 1024> block;
+    std::string text;
+    for (;;) {
+        std::streamsize const read = buffer.sgetn(block.data(), static_cast<std::streamsize>(block.size()));
+        if (read <= 0)
+            break;
+        text.append(block.data(), static_cast<std::size_t>(read));
+    }
+    return text;
 }
 
 } // namespace
@@ -38,7 +51,7 @@ std::pair<kz::core::ModelElement, kz::core::Model> readDataModel(::comparisons::
 {
     if (boost::distance(parts) != 1)
         throw std::runtime_error("VORDA OPC package must contain only one data.xml file");
-    std::string const text = readWholePart(*parts.begin());
+    std::string text = readWholePart(*parts.begin());
     if (text.empty())
         throw std::runtime_error("data.xml from VORDA OPC package can not be empty");
 
@@ -46,7 +59,7 @@ std::pair<kz::core::ModelElement, kz::core::Model> readDataModel(::comparisons::
                                                     [] { return kz::core::DefaultWorkQueueFactory{}(); });
     kz::core::io::XmlParser parser;
     parser.setModel(model);
-    parser.parseString(text);
+    parser.parseString(std::move(text));
     if (parser.getTopLevelElements().size() != 1)
         throw std::runtime_error("There should be one model element");
     return {parser.getTopLevelElements().front(), model};

@@ -186,6 +186,19 @@ TEST(XmlParser, ReadsEveryConstructOfTheFormat)
     EXPECT_EQ(model->getElementCount(), 18u);
 }
 
+TEST(XmlParser, ReadsTextsOfEveryLengthOfUtf8Sequence)
+{
+    Model const model = kztest::newModel();
+    std::vector<ModelElement> const read = parse(model, document(
+        "<vorda.datamodel.RequirementItem displayText='Gr\xC3\xB6\xC3\x9F" "e \xE2\x98\x83 \xF0\x9D\x84\x9E!' "
+        "keyText='plain'><keywords><kz:v>\xF0\x9D\x84\x9E&amp;\xC3\xA9</kz:v></keywords>"
+        "</vorda.datamodel.RequirementItem>"));
+    RequirementItem const item(read.at(0));
+    EXPECT_EQ(item->getDisplayText(), u"Gr\u00F6\u00DFe \u2603 \U0001D11E!");
+    EXPECT_EQ(item->getKeyText(), u"plain");
+    EXPECT_EQ(*item->getKeywords().begin(), u"\U0001D11E&\u00E9");
+}
+
 TEST(XmlParser, ReadsIntoAModelThatHoldsElementsAlready)
 {
     Model const model = kztest::newModel();
@@ -327,6 +340,10 @@ std::vector<MalformedCase> const malformedCases = {
                                  "</vorda.datamodel.RequirementSet>"),
      "unexpected text", 4},
     {"InvalidUtf8", document("<vorda.datamodel.LinkType\n name='\xC3\x28'/>"), "invalid UTF-8", 4},
+    // The text is parsed in place, which overwrites some line feeds (after a
+    // name, inside a value); lines still count them all.
+    {"FaultAfterLineFeedsTheParseOverwrites", document("<vorda.datamodel.LinkType\nname='a\nb'\n foo='1'/>"),
+     "no property 'foo'", 6},
     {"EncodedSurrogate", document("<vorda.datamodel.LinkType name='\xED\xA0\x80'/>"), "surrogate", 3},
     {"ControlCharacter", document("<vorda.datamodel.LinkType name='\x01'/>"), "U+0001 is not allowed", 3},
     {"UnknownEntity", document("<vorda.datamodel.LinkType\n name='&nbsp;'/>"), "entity reference '&nbsp;'", 4},

@@ -46,6 +46,8 @@ struct ModelAccess {
     static void insert(ModelImpl& model, ModelElement const& element);
     static void remove(ModelImpl& model, ModelElementImpl& element);
     static bool holds(ModelImpl const& model, boost::uuids::uuid const& uuid);
+    // Makes room in the index for `count` more elements.
+    static void reserve(ModelImpl& model, std::size_t count);
 };
 
 struct ElementAccess {
@@ -93,10 +95,27 @@ struct ElementAccess {
     }
     // Stores a single-valued item without checks or recording (the reader
     // checks what it reads; staged elements are not in the model).
-    static void storeUnchecked(ModelElementImpl& element, meta::Property const& property, ValueItem item);
+    static void storeUnchecked(ModelElementImpl& element, meta::PropertyImpl const& property, ValueItem item)
+    {
+        element.writeField(property, std::move(item));
+    }
+    // A staged element (one no index holds) gets its uuid.
+    static void setUuid(ModelElementImpl& element, boost::uuids::uuid const& uuid) { element.uuid_ = uuid; }
+    // The field of a primitive property of the element's class, marked set,
+    // for the reader to fill in place.
+    template <class T>
+    static T& primitiveField(ModelElementImpl& element, meta::PropertyImpl const& property)
+    {
+        meta::FieldPlace const& place = property.getFieldPlace();
+        element.markSet(place, true);
+        return element.field<T>(place.offset);
+    }
     // The item of a primitive or single-element field.
     static ValueItem primitiveItem(ModelElementImpl const& element, meta::FieldPlace const& place);
-    // Drops every value and empties every collection of the element.
+    // Drops the element's single elements and empties its collections, so
+    // that it keeps no other element alive.
+    static void dropLinks(ModelElementImpl& element);
+    // Drops every value of the element, primitives too.
     static void dropValues(ModelElementImpl& element);
     // Calls `visit` for each element the element contains itself, in slot
     // order, proxies unresolved.

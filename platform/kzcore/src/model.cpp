@@ -74,7 +74,8 @@ ModelImpl::~ModelImpl()
     // forget the model, and every value is dropped so that references
     // between elements cannot keep one another alive. Each member is held
     // while this runs, through the list of members itself, so that nothing
-    // is destroyed half-way and nothing needs allocating.
+    // is destroyed half-way and nothing needs allocating. Only an element
+    // that lives on needs its primitive values dropped as well.
     using internal::ElementAccess;
     for (ModelElementImpl* member = state_->firstMember; member != nullptr; member = ElementAccess::nextMember(*member)) {
         member->addRef();
@@ -82,12 +83,13 @@ ModelImpl::~ModelImpl()
     }
     state_->elements.clear();
     for (ModelElementImpl* member = state_->firstMember; member != nullptr; member = ElementAccess::nextMember(*member))
-        ElementAccess::dropValues(*member);
+        ElementAccess::dropLinks(*member);
     ModelElementImpl* member = state_->firstMember;
     state_->firstMember = nullptr;
     while (member != nullptr) {
         ModelElementImpl* const next = ElementAccess::nextMember(*member);
         ElementAccess::unlinkMember(*member);
+        if (member->getReferenceCount() > 1) ElementAccess::dropValues(*member);
         member->removeRef();
         member = next;
     }
@@ -240,6 +242,11 @@ void ModelAccess::remove(ModelImpl& model, ModelElementImpl& element)
     auto const found = elements.find(element.getUuid());
     ElementAccess::setInModel(element, false);
     if (found != elements.end() && found->second.get() == &element) elements.erase(found);
+}
+
+void ModelAccess::reserve(ModelImpl& model, std::size_t count)
+{
+    model.state_->elements.reserve(model.state_->elements.size() + count);
 }
 
 bool ModelAccess::holds(ModelImpl const& model, boost::uuids::uuid const& uuid)

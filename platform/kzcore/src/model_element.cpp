@@ -77,7 +77,6 @@ ModelElementImpl::~ModelElementImpl()
         internal::ModelAccess::removeMember(*model_, *this);
         model_ = nullptr;
     }
-    internal::ElementAccess::dropValues(*this);
     destroyFields();
 }
 
@@ -104,13 +103,20 @@ void ModelElementImpl::constructFields()
 
 void ModelElementImpl::destroyFields() noexcept
 {
+    // Elements this one contains may live on: they leave it first.
     for (meta::Property const& property : class_->getAllAttributes()) {
         FieldPlace const& place = property->getFieldPlace();
         switch (place.kind) {
         case FieldKind::String: std::destroy_at(&field<std::u16string>(place.offset)); break;
         case FieldKind::DateTime: std::destroy_at(&field<boost::posix_time::ptime>(place.offset)); break;
-        case FieldKind::Element: std::destroy_at(&field<ModelElement>(place.offset)); break;
+        case FieldKind::Element: {
+            ModelElement& element = field<ModelElement>(place.offset);
+            if (element && element->container_ == this) internal::ElementAccess::setContainer(*element, nullptr, nullptr);
+            std::destroy_at(&element);
+            break;
+        }
         case FieldKind::Collection:
+            if (AbstractOwnedCollection* const collection = madeCollection(*property)) collection->clear();
             std::destroy_at(&field<std::unique_ptr<AbstractOwnedCollection>>(place.offset));
             break;
         case FieldKind::Integer:
@@ -377,28 +383,25 @@ ValueItem ElementAccess::primitiveItem(ModelElementImpl const& element, meta::Fi
     throw std::logic_error("a multi-valued property has no single item");
 }
 
-void ElementAccess::storeUnchecked(ModelElementImpl& element, meta::Property const& property, ValueItem item)
+void ElementAccess::dropLinks(ModelElementImpl& element)
 {
-    element.writeField(element.requireProperty(property), std::move(item));
+    for (meta::Property const& property : element.class_->getAllAttributes()) {
+        FieldPlace const& place = property->getFieldPlace();
+        if (place.kind == FieldKind::Element) {
+            ModelElement& child = element.field<ModelElement>(place.offset);
+            if (child && child->container_ == &element) setContainer(*child, nullptr, nullptr);
+            child.reset();
+        } else if (place.kind == FieldKind::Collection) {
+            if (AbstractOwnedCollection* const collection = element.madeCollection(*property)) collection->clear();
+        }
+    }
 }
 
 void ElementAccess::dropValues(ModelElementImpl& element)
 {
-    for (meta::Property const& property : element.class_->getAllAttributes()) {
-        FieldPlace const& place = property->getFieldPlace();
-        switch (place.kind) {
-        case FieldKind::Element: {
-            ModelElement& child = element.field<ModelElement>(place.offset);
-            if (child && child->container_ == &element) setContainer(*child, nullptr, nullptr);
-            child.reset();
-            break;
-        }
-        case FieldKind::Collection:
-            if (AbstractOwnedCollection* const collection = element.madeCollection(*property)) collection->clear();
-            break;
-        default: element.writeField(*property, std::nullopt); break;
-        }
-    }
+    dropLinks(element);
+    for (meta::Property const& property : element.class_->getAllAttributes())
+        if (property->getFieldPlace().kind < FieldKind::Element) element.writeField(*property, std::nullopt);
 }
 
 void ElementAccess::forEachContained(ModelElementImpl const& element,

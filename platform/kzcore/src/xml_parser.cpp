@@ -13,15 +13,18 @@
 #include "kb/i18n.hpp"
 #include "kb/printable.hpp"
 
+#include <boost/container/small_vector.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 namespace kz::core::io {
 
@@ -84,29 +87,37 @@ struct Work {
     std::size_t scope; // the node's own namespace scope
     std::size_t depth; // the document element is at depth 1
     Kind kind;
-    ModelElement owner;
-    meta::Property property;
+    ModelElementImpl* owner;           // held by the reader's staged elements
+    meta::PropertyImpl const* property; // classes and their properties live as long as the process
 };
 
 struct PendingReference {
-    ModelElement element;
-    meta::Property property;
+    ModelElementImpl* element;
+    meta::PropertyImpl const* property;
     boost::uuids::uuid target;
     std::size_t offset;
 };
 
+// A class as the document names it, with its properties by the names the
+// document gives them: each name is looked up once per read.
+struct ClassEntry {
+    meta::Class elementClass; // empty: no class of that name
+    boost::unordered_flat_map<std::string_view, meta::PropertyImpl const*> properties; // nullptr: none
+};
+
 // Reads one document into staged elements, which join the model only when
-// the whole document has been read without a fault.
+// the whole document has been read without a fault. The text is parsed in
+// place: every name and value points into it and tells its own offset.
 class Reader {
 public:
-    Reader(Model model, std::string const& text) : model_(std::move(model)), text_(text), positions_(text) {}
+    Reader(Model model, std::string& text) : model_(std::move(model)), text_(text) {}
 
     ~Reader()
     {
         // A failed read drops what it made; dropping the values breaks
         // references between the staged elements.
         if (!attached_)
-            for (ModelElement const& element : staged_) internal::ElementAccess::dropValues(*element);
+            for (ModelElement const& element : staged_) internal::ElementAccess::dropLinks(*element);
     }
 
     std::vector<ModelElement> read();
@@ -114,13 +125,12 @@ public:
 private:
     [[noreturn]] void fail(std::size_t offset, std::string const& fault) const
     {
-        auto const [line, column] = positions_.lineAndColumn(offset);
+        auto const [line, column] = positions_->lineAndColumn(offset);
         throw XmlParseError(fault, line, column);
     }
     std::size_t offsetOf(char const* pointer) const
     {
-        if (pointer >= buffer_.data() && pointer < buffer_.data() + buffer_.size())
-            return std::size_t(pointer - buffer_.data());
+        if (pointer >= text_.data() && pointer < text_.data() + text_.size()) return std::size_t(pointer - text_.data());
         return 0;
     }
     std::size_t offsetOf(pugi::xml_node node) const
@@ -130,61 +140,74 @@ private:
     }
     std::size_t offsetOf(pugi::xml_attribute attribute) const { return offsetOf(attribute.name()); }
 
-    std::string decode(char const* raw, std::size_t offset) const;
-    std::string attributeValue(pugi::xml_attribute attribute) const;
+    // Character data with its references decoded: the raw text itself when
+    // it has none, else the decoded text in `scratch_` (valid until the next
+    // decoding).
+    std::string_view decode(std::string_view raw, std::size_t offset);
+    std::string_view attributeValue(pugi::xml_attribute attribute);
     void checkName(char const* name, std::size_t offset) const;
     std::size_t openScope(pugi::xml_node node, std::size_t parent);
     std::string_view namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const;
     std::string describe(pugi::xml_node node) const { return "'" + excerpt(node.name()) + "'"; }
     bool inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const;
+    ClassEntry& classNamed(std::string_view name);
+    meta::PropertyImpl const* propertyNamed(ClassEntry& entry, std::string_view name);
 
     void checkDocument();
     void checkDeclaration(pugi::xml_node declaration) const;
     void checkComments();
-    void checkNoAttributes(pugi::xml_node node, std::string const& what) const;
-    void checkNoText(pugi::xml_node node, std::string const& what) const;
+    // `what` makes the text that names the node in a message, when one is needed.
+    template <class What>
+    void checkNoAttributes(pugi::xml_node node, What const& what) const;
+    template <class What>
+    void checkNoText(pugi::xml_node node, What const& what) const;
     // Where a text node's first character other than white space is.
     std::size_t textOffset(pugi::xml_node text) const;
-    std::string textContent(pugi::xml_node node) const;
+    std::string_view textContent(pugi::xml_node node);
 
     void readElement(Work const& work);
     void readProxy(Work const& work);
     void readProperty(Work const& work);
     void readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& sequence);
     void push(pugi::xml_node child, std::size_t parentScope, std::size_t parentDepth, Work::Kind kind,
-              ModelElement const& owner, meta::Property const& property);
+              ModelElementImpl* owner, meta::PropertyImpl const* property);
     void resolveReferences();
     void checkRequiredProperties() const;
     void attach();
 
     Model model_;
-    std::string const& text_;
-    detail::TextPositions positions_;
-    std::vector<char> buffer_;
+    std::string& text_; // the parse buffer
+    std::size_t textSize_ = 0; // its size before the closing zero
+    bool startsWithDeclaration_ = false;
+    std::optional<detail::TextPositions> positions_;
     pugi::xml_document document_;
+    std::string scratch_;
     std::vector<Scope> scopes_;
     std::vector<Work> work_;
+    boost::unordered_flat_map<std::string_view, std::unique_ptr<ClassEntry>> classes_;
     std::vector<ModelElement> staged_;
     std::vector<std::size_t> stagedOffsets_;
-    std::unordered_map<boost::uuids::uuid, ModelElement, services::hashers::KZCHasher<boost::uuids::uuid>> byUuid_;
+    boost::unordered_flat_map<boost::uuids::uuid, ModelElementImpl*, services::hashers::KZCHasher<boost::uuids::uuid>>
+        byUuid_;
     std::vector<PendingReference> references_;
     std::vector<ModelElement> topLevel_;
     bool attached_ = false;
 };
 
-std::string Reader::decode(char const* raw, std::size_t offset) const
+std::string_view Reader::decode(std::string_view raw, std::size_t offset)
 {
-    std::string decoded;
-    if (auto const fault = detail::decodeReferences(raw, decoded)) fail(offset + fault->offset, fault->description);
-    return decoded;
+    if (raw.find('&') == std::string_view::npos) return raw;
+    if (auto const fault = detail::decodeReferences(raw, scratch_)) fail(offset + fault->offset, fault->description);
+    return scratch_;
 }
 
-std::string Reader::attributeValue(pugi::xml_attribute attribute) const
+std::string_view Reader::attributeValue(pugi::xml_attribute attribute)
 {
-    char const* const raw = attribute.value();
-    if (char const* const less = std::strchr(raw, '<'))
-        fail(offsetOf(less), "character '<' in the value of attribute '" + excerpt(attribute.name()) + "'");
-    return decode(raw, offsetOf(raw));
+    std::string_view const raw = attribute.value();
+    std::size_t const less = raw.find('<');
+    if (less != std::string_view::npos)
+        fail(offsetOf(raw.data() + less), "character '<' in the value of attribute '" + excerpt(attribute.name()) + "'");
+    return decode(raw, offsetOf(raw.data()));
 }
 
 void Reader::checkName(char const* name, std::size_t offset) const
@@ -201,24 +224,26 @@ void Reader::checkName(char const* name, std::size_t offset) const
 std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
 {
     checkName(node.name(), offsetOf(node));
-    Scope scope{parent, {}};
+    std::size_t opened = parent;
     for (pugi::xml_attribute attribute : node.attributes()) {
         checkName(attribute.name(), offsetOf(attribute));
         QualifiedName const name = split(attribute.name());
         if (!isNamespaceDeclaration(name)) continue;
+        if (opened == parent) {
+            scopes_.push_back(Scope{parent, {}});
+            opened = scopes_.size() - 1;
+        }
         std::string_view const prefix = name.prefix.empty() ? std::string_view() : name.local;
         std::size_t const at = offsetOf(attribute);
-        std::string uri = attributeValue(attribute);
+        std::string uri(attributeValue(attribute));
         if (!prefix.empty() && uri.empty())
             fail(at, "namespace prefix '" + excerpt(prefix) + "' bound to no namespace");
         if (prefix == "xmlns" || (prefix == "xml") != (uri == xmlNamespace) || uri == xmlnsNamespace)
             fail(at, "namespace declaration '" + excerpt(attribute.name()) + "' misuses a reserved prefix or namespace");
-        if (!scope.bindings.emplace(prefix, std::move(uri)).second)
+        if (!scopes_[opened].bindings.emplace(prefix, std::move(uri)).second)
             fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
     }
-    if (scope.bindings.empty()) return parent;
-    scopes_.push_back(std::move(scope));
-    return scopes_.size() - 1;
+    return opened;
 }
 
 std::string_view Reader::namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const
@@ -238,19 +263,40 @@ bool Reader::inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::s
     return name.local == local && namespaceOf(name.prefix, scope, offsetOf(node)) == frameworkNamespace;
 }
 
-void Reader::checkNoAttributes(pugi::xml_node node, std::string const& what) const
+ClassEntry& Reader::classNamed(std::string_view name)
+{
+    std::unique_ptr<ClassEntry>& entry = classes_[name];
+    if (!entry) {
+        entry = std::make_unique<ClassEntry>();
+        entry->elementClass = meta::Class::find(kb::i18n::to_ustring(std::string(name)));
+    }
+    return *entry;
+}
+
+meta::PropertyImpl const* Reader::propertyNamed(ClassEntry& entry, std::string_view name)
+{
+    auto const found = entry.properties.find(name);
+    if (found != entry.properties.end()) return found->second;
+    meta::Property const& property = entry.elementClass->findProperty(kb::i18n::to_ustring(std::string(name)));
+    entry.properties.emplace(name, property.get());
+    return property.get();
+}
+
+template <class What>
+void Reader::checkNoAttributes(pugi::xml_node node, What const& what) const
 {
     for (pugi::xml_attribute attribute : node.attributes()) {
         if (isNamespaceDeclaration(split(attribute.name()))) continue;
-        fail(offsetOf(attribute), what + " takes no attribute '" + excerpt(attribute.name()) + "'");
+        fail(offsetOf(attribute), what() + " takes no attribute '" + excerpt(attribute.name()) + "'");
     }
 }
 
-void Reader::checkNoText(pugi::xml_node node, std::string const& what) const
+template <class What>
+void Reader::checkNoText(pugi::xml_node node, What const& what) const
 {
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            fail(textOffset(child), "unexpected text in " + what);
+            fail(textOffset(child), "unexpected text in " + what());
 }
 
 std::size_t Reader::textOffset(pugi::xml_node text) const
@@ -260,8 +306,15 @@ std::size_t Reader::textOffset(pugi::xml_node text) const
     return offsetOf(*start != '\0' ? start : text.value());
 }
 
-std::string Reader::textContent(pugi::xml_node node) const
+std::string_view Reader::textContent(pugi::xml_node node)
 {
+    // Most values are one piece of text without references, read in place.
+    pugi::xml_node const first = node.first_child();
+    if (!first) return {};
+    if (!first.next_sibling() && first.type() == pugi::node_pcdata) {
+        std::string_view const raw = first.value();
+        if (raw.find('&') == std::string_view::npos && raw.find("]]>") == std::string_view::npos) return raw;
+    }
     std::string content;
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata) {
@@ -274,15 +327,15 @@ std::string Reader::textContent(pugi::xml_node node) const
         else if (child.type() == pugi::node_element)
             fail(offsetOf(child), "element " + describe(child) + " inside a value: a value holds text only");
     }
-    return content;
+    scratch_ = std::move(content);
+    return scratch_;
 }
 
 void Reader::checkDeclaration(pugi::xml_node declaration) const
 {
     // pugixml takes a declaration anywhere before the document element, and
     // several; XML allows one, at the very start.
-    std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
-    if (declaration != document_.first_child() || start.rfind("<?xml", 0) != 0)
+    if (declaration != document_.first_child() || !startsWithDeclaration_)
         fail(offsetOf(declaration), "the XML declaration is not at the start of the document");
     // pugixml takes any pseudo-attributes in any order; XML allows version,
     // then encoding, then standalone, the last two optional.
@@ -318,7 +371,6 @@ void Reader::checkDeclaration(pugi::xml_node declaration) const
 
 void Reader::checkComments()
 {
-    if (text_.find("<!--") == std::string::npos) return;
     // pugixml ends a comment at the first "-->" and takes "--" within it; XML
     // allows neither "--" within a comment nor "-" right before its end.
     struct Walker : pugi::xml_tree_walker {
@@ -359,19 +411,20 @@ void Reader::checkDocument()
         default: break;
         }
     }
-    if (!root) fail(text_.size(), "the document has no document element");
+    if (!root) fail(textSize_, "the document has no document element");
     std::size_t const scope = openScope(root, 0);
     if (!inFrameworkNamespace(root, scope, "model"))
         fail(offsetOf(root), "the document element is " + describe(root) + ", not kz:model in namespace " +
                                  frameworkNamespace);
-    checkNoAttributes(root, "kz:model");
-    checkNoText(root, "kz:model");
+    auto const what = [] { return std::string("kz:model"); };
+    checkNoAttributes(root, what);
+    checkNoText(root, what);
     for (pugi::xml_node child = root.last_child(); child; child = child.previous_sibling())
-        if (child.type() == pugi::node_element) push(child, scope, 1, Work::Kind::TopLevelElement, {}, {});
+        if (child.type() == pugi::node_element) push(child, scope, 1, Work::Kind::TopLevelElement, nullptr, nullptr);
 }
 
 void Reader::push(pugi::xml_node child, std::size_t parentScope, std::size_t parentDepth, Work::Kind kind,
-                  ModelElement const& owner, meta::Property const& property)
+                  ModelElementImpl* owner, meta::PropertyImpl const* property)
 {
     if (parentDepth + 1 > maximumDepth)
         fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
@@ -380,27 +433,31 @@ void Reader::push(pugi::xml_node child, std::size_t parentScope, std::size_t par
 
 std::vector<ModelElement> Reader::read()
 {
+    // What the checks need of the text as it is, before the parse
+    // overwrites parts of it.
+    textSize_ = text_.size();
+    positions_.emplace(text_);
     if (auto const fault = detail::findInvalidCharacter(text_)) fail(fault->offset, fault->description);
-    // pugixml parses in place, so every name and value points into the
-    // buffer and tells its own offset. Escapes are decoded here, strictly.
-    // The closing zero keeps pugixml from cutting a last character to end
-    // a string in place. Fragment mode keeps text outside the document
-    // element, which XML does not allow, visible to the checks; comments
-    // are kept for the same reason.
-    buffer_.assign(text_.begin(), text_.end());
-    buffer_.push_back('\0');
+    std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
+    startsWithDeclaration_ = start.rfind("<?xml", 0) == 0;
+    bool const hasComments = text_.find("<!--") != std::string::npos;
+    // Escapes are decoded here, strictly. The closing zero keeps pugixml
+    // from cutting a last character to end a string in place. Fragment mode
+    // keeps text outside the document element, which XML does not allow,
+    // visible to the checks; comments are kept for the same reason.
+    text_.push_back('\0');
     unsigned const options = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
                              pugi::parse_declaration | pugi::parse_doctype | pugi::parse_comments |
                              pugi::parse_fragment;
     pugi::xml_parse_result const parsed =
-        document_.load_buffer_inplace(buffer_.data(), buffer_.size(), options, pugi::encoding_utf8);
+        document_.load_buffer_inplace(text_.data(), text_.size(), options, pugi::encoding_utf8);
     if (!parsed) fail(std::size_t(parsed.offset), std::string("malformed XML: ") + parsed.description());
     scopes_.push_back(Scope{0, {{"xml", xmlNamespace}}});
 
-    checkComments();
+    if (hasComments) checkComments();
     checkDocument();
     while (!work_.empty()) {
-        Work const work = std::move(work_.back());
+        Work const work = work_.back();
         work_.pop_back();
         if (work.kind == Work::Kind::PropertyElement)
             readProperty(work);
@@ -424,8 +481,8 @@ void Reader::readElement(Work const& work)
     if (uri == frameworkNamespace) fail(offset, "element " + describe(node) + " is not allowed here");
     if (!uri.empty()) fail(offset, "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
 
-    std::u16string const className = kb::i18n::to_ustring(std::string(name.local));
-    meta::Class const elementClass = meta::Class::find(className);
+    ClassEntry& entry = classNamed(name.local);
+    meta::Class const& elementClass = entry.elementClass;
     if (!elementClass) fail(offset, "unknown class '" + excerpt(name.local) + "'");
     if (elementClass->isAbstract()) fail(offset, "class '" + excerpt(name.local) + "' is abstract");
     bool const inMap = work.kind == Work::Kind::ValueElement && work.property->isMap();
@@ -437,16 +494,21 @@ void Reader::readElement(Work const& work)
                          text(work.property->getName()) + "' of type '" +
                          text(work.property->getType()->getQualifiedName()) + "'");
 
+    // The element itself, staged; its values go straight into its fields.
+    ElementConstruction construction;
+    construction.elementClass = elementClass;
+    construction.model = model_.get();
+    ModelElement const element(elementClass->instantiate(construction));
+    staged_.push_back(element);
+    stagedOffsets_.push_back(offset);
+
     // Attributes: kz:id, kz:key and single-valued primitives and references.
     boost::uuids::uuid uuid{};
     bool hasId = false;
     boost::optional<MapKey> key;
-    std::string keyText;
-    std::size_t keyOffset = offset;
-    std::vector<std::pair<meta::Property, ValueItem>> values;
-    std::vector<PendingReference> references;
-    std::vector<meta::Property> given;
-    std::vector<std::pair<std::string_view, std::string_view>> seenNames;
+    pugi::xml_attribute keyAttribute;
+    boost::container::small_vector<meta::PropertyImpl const*, 16> given;
+    boost::container::small_vector<std::pair<std::string_view, std::string_view>, 16> seenNames;
     for (pugi::xml_attribute attribute : node.attributes()) {
         QualifiedName const attributeName = split(attribute.name());
         if (isNamespaceDeclaration(attributeName)) continue;
@@ -457,28 +519,29 @@ void Reader::readElement(Work const& work)
             if (seen.first == attributeUri && seen.second == attributeName.local)
                 fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
         seenNames.emplace_back(attributeUri, attributeName.local);
-        std::string const value = attributeValue(attribute);
+        std::string_view const value = attributeValue(attribute);
 
         if (attributeUri == frameworkNamespace) {
             if (attributeName.local == "id") {
-                std::optional<boost::uuids::uuid> const id = lexical::parseUuid(std::string_view(value));
+                std::optional<boost::uuids::uuid> const id = lexical::parseUuid(value);
                 if (!id) fail(at, "kz:id '" + excerpt(value) + "' is not a uuid in canonical form");
                 if (id->is_nil()) continue; // the nil uuid names no element: this one gets a fresh uuid
-                if (byUuid_.count(*id) != 0) fail(at, "kz:id " + value + " occurs twice");
+                if (byUuid_.contains(*id)) fail(at, "kz:id " + std::string(value) + " occurs twice");
                 if (internal::ModelAccess::holds(*model_, *id))
-                    fail(at, "kz:id " + value + " names an element the model holds already");
+                    fail(at, "kz:id " + std::string(value) + " names an element the model holds already");
                 uuid = *id;
                 hasId = true;
             } else if (attributeName.local == "key") {
                 if (!inMap) fail(at, "kz:key is only allowed on the elements of a map-valued property");
-                keyOffset = at;
-                keyText = value;
+                keyAttribute = attribute;
                 if (work.property->getMapKeyKind() == meta::MapKeyKind::Integer) {
                     std::optional<ValueItem> const integer = lexical::parse(meta::PrimitiveKind::Integer, value);
                     if (!integer) fail(at, "kz:key '" + excerpt(value) + "' is not an integer");
                     key = MapKey(std::get<std::int32_t>(*integer));
                 } else {
-                    key = MapKey(kb::i18n::to_ustring(value));
+                    std::u16string keyText;
+                    detail::assignUtf16(value, keyText);
+                    key = MapKey(std::move(keyText));
                 }
             } else {
                 fail(at, "unknown attribute '" + excerpt(attribute.name()) + "'");
@@ -489,85 +552,78 @@ void Reader::readElement(Work const& work)
             fail(at, "attribute '" + excerpt(attribute.name()) + "' is in the unknown namespace '" +
                          excerpt(attributeUri) + "'");
 
-        std::string const propertyName(attributeName.local);
-        meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
-        if (!property) fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
+        std::string_view const propertyName = attributeName.local;
+        meta::PropertyImpl const* const property = propertyNamed(entry, propertyName);
+        if (property == nullptr)
+            fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (property->isMany() || property->isComposite())
-            fail(at, "property '" + propertyName + "' is written as a child element, not as an attribute");
+            fail(at, "property '" + std::string(propertyName) + "' is written as a child element, not as an attribute");
         given.push_back(property);
         if (property->getRole() == meta::PropertyRole::Reference) {
             std::optional<boost::uuids::uuid> const target =
-                value.size() > 1 && value[0] == '#' ? lexical::parseUuid(std::string_view(value).substr(1))
-                                                     : std::nullopt;
+                value.size() > 1 && value[0] == '#' ? lexical::parseUuid(value.substr(1)) : std::nullopt;
             if (!target)
-                fail(at, "reference '" + excerpt(value) + "' of property '" + propertyName + "' is not '#' and a uuid");
-            references.push_back(PendingReference{{}, property, *target, at});
+                fail(at, "reference '" + excerpt(value) + "' of property '" + std::string(propertyName) +
+                             "' is not '#' and a uuid");
+            references_.push_back(PendingReference{element.get(), property, *target, at});
+        } else if (property->getFieldPlace().kind == meta::FieldKind::String) {
+            detail::assignUtf16(value, internal::ElementAccess::primitiveField<std::u16string>(*element, *property));
         } else {
             meta::PrimitiveType const type(property->getType());
             std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
             if (!item)
-                fail(at, "value '" + excerpt(value) + "' does not fit property '" + propertyName + "' of type '" +
-                             text(property->getType()->getQualifiedName()) + "'");
-            values.emplace_back(property, std::move(*item));
+                fail(at, "value '" + excerpt(value) + "' does not fit property '" + std::string(propertyName) +
+                             "' of type '" + text(property->getType()->getQualifiedName()) + "'");
+            internal::ElementAccess::storeUnchecked(*element, *property, std::move(*item));
         }
     }
     if (inMap) {
         if (!key) fail(offset, "element " + describe(node) + " of map-valued property '" +
                                    text(work.property->getName()) + "' has no kz:key");
-        auto const& map = dynamic_cast<AbstractElementMap const&>(work.owner->getCollection(work.property));
+        auto const& map = dynamic_cast<AbstractElementMap const&>(std::as_const(*work.owner).getCollection(
+            meta::Property(const_cast<meta::PropertyImpl*>(work.property))));
         if (map.containsKey(*key))
-            fail(keyOffset, "kz:key '" + excerpt(keyText) + "' occurs twice in property '" +
-                                text(work.property->getName()) + "'");
+            fail(offsetOf(keyAttribute), "kz:key '" + excerpt(attributeValue(keyAttribute)) + "' occurs twice in property '" +
+                                             text(work.property->getName()) + "'");
     }
+    internal::ElementAccess::setUuid(*element, hasId ? uuid : internal::freshUuid());
+    if (hasId) byUuid_.emplace(uuid, element.get()); // only given ids can be referred to
 
-    // The element itself, staged.
-    ElementConstruction construction;
-    construction.elementClass = elementClass;
-    construction.model = model_.get();
-    construction.uuid = hasId ? uuid : internal::freshUuid();
-    ModelElement const element(elementClass->instantiate(construction));
-    staged_.push_back(element);
-    stagedOffsets_.push_back(offset);
-    if (hasId) byUuid_.emplace(uuid, element); // only given ids can be referred to
-    for (auto& [property, item] : values) internal::ElementAccess::storeUnchecked(*element, property, std::move(item));
-    for (PendingReference& reference : references) {
-        reference.element = element;
-        references_.push_back(std::move(reference));
-    }
-
+    meta::Property const owningProperty(const_cast<meta::PropertyImpl*>(work.property));
     switch (work.kind) {
     case Work::Kind::TopLevelElement: topLevel_.push_back(element); break;
     case Work::Kind::ValueElement:
         if (!work.property->isMany()) {
-            internal::ElementAccess::storeUnchecked(*work.owner, work.property, element);
+            internal::ElementAccess::storeUnchecked(*work.owner, *work.property, element);
             internal::adoptChild(*work.owner, *work.property, element);
         } else if (inMap) {
-            dynamic_cast<AbstractElementMap&>(work.owner->getCollection(work.property)).insertElement(*key, element);
+            dynamic_cast<AbstractElementMap&>(work.owner->getCollection(owningProperty)).insertElement(std::move(*key), element);
         } else {
-            dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(work.property)).appendElement(element);
+            dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(owningProperty)).appendElement(element);
         }
         break;
     case Work::Kind::PropertyElement: break;
     }
 
     // Child elements: properties that hold elements or several values.
-    checkNoText(node, "element " + describe(node));
+    checkNoText(node, [&] { return "element " + describe(node); });
     std::size_t const firstChild = work_.size();
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        push(child, work.scope, work.depth, Work::Kind::PropertyElement, element, {});
+        push(child, work.scope, work.depth, Work::Kind::PropertyElement, element.get(), nullptr);
         Work& pushed = work_.back();
         QualifiedName const childName = split(child.name());
         std::size_t const at = offsetOf(child);
         if (!namespaceOf(childName.prefix, pushed.scope, at).empty())
             fail(at, "element " + describe(child) + " is not allowed here: a property element has no namespace");
-        std::string const propertyName(childName.local);
-        meta::Property const property = elementClass->findProperty(kb::i18n::to_ustring(propertyName));
-        if (!property) fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
+        std::string_view const propertyName = childName.local;
+        meta::PropertyImpl const* const property = propertyNamed(entry, propertyName);
+        if (property == nullptr)
+            fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (!property->isMany() && !property->isComposite())
-            fail(at, "property '" + propertyName + "' is written as an attribute, not as a child element");
-        for (meta::Property const& earlier : given)
-            if (earlier == property) fail(at, "property '" + propertyName + "' is given twice");
+            fail(at, "property '" + std::string(propertyName) + "' is written as an attribute, not as a child element");
+        for (meta::PropertyImpl const* earlier : given)
+            if (earlier == property) fail(at, "property '" + std::string(propertyName) + "' is given twice");
         given.push_back(property);
         pushed.property = property;
     }
@@ -581,7 +637,7 @@ void Reader::readProxy(Work const& work)
     if (work.kind != Work::Kind::ValueElement || !work.property->isMany() || work.property->isMap())
         fail(offset, "kz:proxy is only allowed among the values of an ordered element sequence");
     std::string className;
-    std::string href;
+    std::u16string href;
     bool hasClass = false;
     bool hasHref = false;
     for (pugi::xml_attribute attribute : node.attributes()) {
@@ -593,7 +649,7 @@ void Reader::readProxy(Work const& work)
             className = attributeValue(attribute);
             hasClass = true;
         } else if (plain && attributeName.local == "href" && !hasHref) {
-            href = attributeValue(attribute);
+            detail::assignUtf16(attributeValue(attribute), href);
             hasHref = true;
         } else if (plain && (attributeName.local == "class" || attributeName.local == "href")) {
             fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
@@ -612,18 +668,20 @@ void Reader::readProxy(Work const& work)
         fail(offset, "a kz:proxy of class '" + excerpt(className) + "' does not fit property '" +
                          text(work.property->getName()) + "' of type '" +
                          text(work.property->getType()->getQualifiedName()) + "'");
-    ModelElement const proxy = proxyClass->createProxy(model_, kb::i18n::to_ustring(href));
-    dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(work.property)).appendElement(proxy);
+    ModelElement const proxy = proxyClass->createProxy(model_, href);
+    meta::Property const owningProperty(const_cast<meta::PropertyImpl*>(work.property));
+    dynamic_cast<AbstractElementSequence&>(work.owner->getCollection(owningProperty)).appendElement(proxy);
 }
 
 void Reader::readProperty(Work const& work)
 {
     pugi::xml_node const node = work.node;
-    std::string const what = "property '" + text(work.property->getName()) + "'";
+    auto const what = [&] { return "property '" + text(work.property->getName()) + "'"; };
     checkNoAttributes(node, what);
     checkNoText(node, what);
     if (work.property->isMany()) {
-        AbstractOwnedCollection& collection = work.owner->getCollection(work.property);
+        AbstractOwnedCollection& collection =
+            work.owner->getCollection(meta::Property(const_cast<meta::PropertyImpl*>(work.property)));
         collection.setPresent(true);
         if (!work.property->holdsElements()) {
             readPrimitiveSequence(work, dynamic_cast<AbstractPrimitiveSequence&>(collection));
@@ -634,7 +692,7 @@ void Reader::readProperty(Work const& work)
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (!work.property->isMany() && work_.size() > firstChild)
-            fail(offsetOf(child), what + " holds a single element");
+            fail(offsetOf(child), what() + " holds a single element");
         push(child, work.scope, work.depth, Work::Kind::ValueElement, work.owner, work.property);
     }
     std::reverse(work_.begin() + std::ptrdiff_t(firstChild), work_.end());
@@ -642,7 +700,7 @@ void Reader::readProperty(Work const& work)
 
 void Reader::readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& sequence)
 {
-    std::string const what = "property '" + text(work.property->getName()) + "'";
+    auto const what = [&] { return "property '" + text(work.property->getName()) + "'"; };
     meta::PrimitiveType const type(work.property->getType());
     for (pugi::xml_node child : work.node.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -650,14 +708,20 @@ void Reader::readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& 
             fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
         std::size_t const scope = openScope(child, work.scope);
         if (!inFrameworkNamespace(child, scope, "v"))
-            fail(offsetOf(child), what + " holds <kz:v> values, not " + describe(child));
-        checkNoAttributes(child, "kz:v");
-        std::string const value = textContent(child);
+            fail(offsetOf(child), what() + " holds <kz:v> values, not " + describe(child));
+        checkNoAttributes(child, [] { return std::string("kz:v"); });
+        std::string_view const value = textContent(child);
+        if (type && type->getKind() == meta::PrimitiveKind::String) {
+            std::u16string item;
+            detail::assignUtf16(value, item);
+            sequence.appendItem(ValueItem(std::move(item)));
+            continue;
+        }
         std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
         if (!item)
-            fail(offsetOf(child), "value '" + excerpt(value) + "' does not fit " + what + " of type '" +
+            fail(offsetOf(child), "value '" + excerpt(value) + "' does not fit " + what() + " of type '" +
                                       text(work.property->getType()->getQualifiedName()) + "'");
-        sequence.appendItem(*item);
+        sequence.appendItem(std::move(*item));
     }
 }
 
@@ -665,14 +729,15 @@ void Reader::resolveReferences()
 {
     for (PendingReference const& reference : references_) {
         auto const staged = byUuid_.find(reference.target);
-        ModelElement const target = staged != byUuid_.end() ? staged->second : model_->findElement(reference.target);
+        ModelElement const target =
+            staged != byUuid_.end() ? ModelElement(staged->second) : model_->findElement(reference.target);
         if (!target) continue; // a target the model does not hold: the reference stays empty
         if (!target->getClass()->isKindOf(reference.property->getType()))
             fail(reference.offset, "reference #" + boost::uuids::to_string(reference.target) + " of property '" +
                                        text(reference.property->getName()) + "' names an element of class '" +
                                        text(target->getClass()->getQualifiedName()) + "', not of type '" +
                                        text(reference.property->getType()->getQualifiedName()) + "'");
-        internal::ElementAccess::storeUnchecked(*reference.element, reference.property, target);
+        internal::ElementAccess::storeUnchecked(*reference.element, *reference.property, target);
     }
 }
 
@@ -691,6 +756,7 @@ void Reader::checkRequiredProperties() const
 void Reader::attach()
 {
     ModelImpl& model = *model_;
+    internal::ModelAccess::reserve(model, staged_.size());
     std::size_t inserted = 0;
     try {
         for (; inserted < staged_.size(); ++inserted) internal::ModelAccess::insert(model, staged_[inserted]);
@@ -719,7 +785,7 @@ XmlParseError::XmlParseError(std::string const& fault, std::size_t line, std::si
 {
 }
 
-void XmlParser::parseString(std::string const& text)
+void XmlParser::parseString(std::string text)
 {
     if (!model_) throw std::logic_error("XmlParser: no model to read into");
     topLevelElements_.clear();

@@ -2,11 +2,14 @@
 
 #include "kb/printable.hpp"
 
+#include <boost/core/bit.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 
 namespace kz::core::io::detail {
 
@@ -55,12 +58,27 @@ void appendUtf8(std::uint32_t c, std::string& out)
     }
 }
 
+// Whether eight bytes are all printable ASCII, with no control character
+// (a false alarm only sends the word down the careful path).
+bool isPlainAscii(char const* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    constexpr std::uint64_t spaces = 0x2020202020202020ull;
+    return (word & highBits) == 0 && ((word - spaces) & ~word & highBits) == 0;
+}
+
 } // namespace
 
 std::optional<TextFault> findInvalidCharacter(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        if (i + 8 <= text.size() && isPlainAscii(text.data() + i)) {
+            i += 8;
+            continue;
+        }
         auto const byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
         unsigned char const lead = byte(i);
         std::uint32_t c;
@@ -137,18 +155,75 @@ std::optional<TextFault> decodeReferences(std::string_view raw, std::string& dec
     return std::nullopt;
 }
 
-TextPositions::TextPositions(std::string_view text)
+void assignUtf16(std::string_view utf8, std::u16string& out)
 {
-    lineStarts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') lineStarts_.push_back(i + 1);
+    // A lead byte makes one code unit, a four-byte lead two; continuation
+    // bytes none.
+    std::size_t units = 0;
+    for (char const c : utf8) {
+        auto const byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+    }
+    out.resize(units);
+    char16_t* target = out.data();
+    if (units == utf8.size()) { // ASCII
+        std::transform(utf8.begin(), utf8.end(), target, [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+        return;
+    }
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto const byte = [&](std::size_t at) { return std::uint32_t(static_cast<unsigned char>(utf8[at])); };
+        std::uint32_t const lead = byte(i);
+        if (lead < 0x80) {
+            *target++ = char16_t(lead);
+            i += 1;
+        } else if (lead < 0xE0) {
+            *target++ = char16_t(((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F));
+            i += 2;
+        } else if (lead < 0xF0) {
+            *target++ = char16_t(((lead & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F));
+            i += 3;
+        } else {
+            std::uint32_t const c = ((lead & 0x07) << 18) | ((byte(i + 1) & 0x3F) << 12) |
+                                    ((byte(i + 2) & 0x3F) << 6) | (byte(i + 3) & 0x3F);
+            *target++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
+            *target++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+            i += 4;
+        }
+    }
+}
+
+TextPositions::TextPositions(std::string_view text) : lineFeeds_(text.size() / 64 + 1, 0)
+{
+    char const* const end = text.data() + text.size();
+    for (char const* at = text.data(); at < end; ++at) {
+        at = static_cast<char const*>(std::memchr(at, '\n', std::size_t(end - at)));
+        if (at == nullptr) break;
+        std::size_t const offset = std::size_t(at - text.data());
+        lineFeeds_[offset / 64] |= std::uint64_t(1) << (offset % 64);
+    }
 }
 
 std::pair<std::size_t, std::size_t> TextPositions::lineAndColumn(std::size_t offset) const
 {
-    auto const next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-    std::size_t const line = std::size_t(next - lineStarts_.begin());
-    return {line, offset - lineStarts_[line - 1] + 1};
+    // Line feeds before the offset, and the last of them.
+    std::size_t const words = std::min(offset / 64, lineFeeds_.size());
+    std::size_t feeds = 0;
+    for (std::size_t word = 0; word < words; ++word) feeds += std::size_t(boost::core::popcount(lineFeeds_[word]));
+    std::uint64_t const partial =
+        words < lineFeeds_.size() ? lineFeeds_[words] & ((std::uint64_t(1) << (offset % 64)) - 1) : 0;
+    feeds += std::size_t(boost::core::popcount(partial));
+    std::size_t lineStart = 0;
+    if (partial != 0) {
+        lineStart = words * 64 + std::size_t(63 - boost::core::countl_zero(partial)) + 1;
+    } else {
+        for (std::size_t word = words; word-- > 0;)
+            if (lineFeeds_[word] != 0) {
+                lineStart = word * 64 + std::size_t(63 - boost::core::countl_zero(lineFeeds_[word])) + 1;
+                break;
+            }
+    }
+    return {feeds + 1, offset - lineStart + 1};
 }
 
 } // namespace kz::core::io::detail

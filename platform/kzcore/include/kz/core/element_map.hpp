@@ -74,18 +74,18 @@ public:
     // taken or the map holds the element already. Throws
     // std::invalid_argument for an element that does not fit (see
     // ReferenceCollection::admit).
-    bool insert(K const& key, V const& element)
+    bool insert(K key, V const& element)
     {
         Operation const operation(*this);
         beginChange();
         if (holdsKey(key) || !admit(element)) return false;
         bool const appendsInOrder = sorted_ == entries_.size() && (entries_.empty() || entries_.back().first < key);
-        entries_.emplace_back(key, element);
+        entries_.emplace_back(std::move(key), element);
+        if (isRecording()) recordUndo([this, key = entries_.back().first] { removeEntry(key); });
         if (appendsInOrder)
             ++sorted_;
         else if (tailIsLong())
             sortTail();
-        if (isRecording()) recordUndo([this, key] { removeEntry(key); });
         adopt(element);
         setPresent(true);
         return true;
@@ -157,13 +157,13 @@ public:
         return typed != nullptr && holdsKey(*typed);
     }
 
-    bool insertElement(MapKey const& key, ModelElement const& element) override
+    bool insertElement(MapKey key, ModelElement const& element) override
     {
-        K const* typedKey = std::get_if<K>(&key);
+        K* typedKey = std::get_if<K>(&key);
         if (typedKey == nullptr) throw std::invalid_argument("map key of the wrong kind");
         V const typed(element);
         if (element && !typed) throw std::invalid_argument("element does not fit the map's element type");
-        return insert(*typedKey, typed);
+        return insert(std::move(*typedKey), typed);
     }
 
 private:

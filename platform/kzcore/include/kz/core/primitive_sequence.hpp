@@ -17,7 +17,7 @@ namespace kz::core {
 class AbstractPrimitiveSequence : public AbstractOwnedCollection {
 public:
     // Appends an item of the property type's kind (as the XML reader reads it).
-    virtual void appendItem(ValueItem const& item) = 0;
+    virtual void appendItem(ValueItem item) = 0;
 
 protected:
     using AbstractOwnedCollection::AbstractOwnedCollection;
@@ -72,13 +72,10 @@ public:
 
     void push_back(T const& value)
     {
-        beginChange();
         if constexpr (keptAsItems)
-            items_.push_back(ValueItem(std::in_place_type<T>, value));
+            append(ValueItem(std::in_place_type<T>, value));
         else
-            items_.push_back(value);
-        if (isRecording()) recordUndo([this] { items_.pop_back(); });
-        setPresent(true);
+            append(value);
     }
 
     SharedItems getItems(ModelElementImpl::ReflectionPrivateTag) const override
@@ -101,9 +98,24 @@ public:
         if (isRecording()) recordUndo([this, removed = std::move(removed)] { items_ = removed; });
     }
 
-    void appendItem(ValueItem const& item) override { push_back(PrimitiveValueTraits<T>::fromItem(item)); }
+    void appendItem(ValueItem item) override
+    {
+        if constexpr (keptAsItems)
+            append(ValueItem(std::in_place_type<T>, std::get<T>(std::move(item))));
+        else
+            append(PrimitiveValueTraits<T>::fromItem(item));
+    }
 
 private:
+    template <class Item>
+    void append(Item&& item)
+    {
+        beginChange();
+        items_.push_back(std::forward<Item>(item));
+        if (isRecording()) recordUndo([this] { items_.pop_back(); });
+        setPresent(true);
+    }
+
     template <class BaseIterator>
     static const_iterator iteratorAt(BaseIterator base)
     {

@@ -71,7 +71,7 @@ public:
     virtual bool containsKey(MapKey const& key) const = 0;
     // Inserts under the key; false when the key is taken or the map holds the
     // element. std::invalid_argument for a key or element of the wrong kind.
-    virtual bool insertElement(MapKey const& key, ModelElement const& element) = 0;
+    virtual bool insertElement(MapKey key, ModelElement const& element) = 0;
 
 protected:
     using ReferenceCollection::ReferenceCollection;

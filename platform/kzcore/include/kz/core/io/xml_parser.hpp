@@ -39,8 +39,9 @@ public:
     Model const& getModel() const { return model_; }
 
     // Reads the text into the model. Throws std::logic_error when no model is
-    // set, XmlParseError for a faulty text.
-    void parseString(std::string const& text);
+    // set, XmlParseError for a faulty text. The text is parsed in place: pass
+    // it by std::move to spare a copy.
+    void parseString(std::string text);
 
     // The top-level elements the last successful parse read, in document order.
     std::vector<ModelElement> const& getTopLevelElements() const { return topLevelElements_; }
