@@ -1,7 +1,6 @@
 #include "parameter_tables.hpp"
 
 #include "edit_differences.hpp"
-#include "parameter_rows.hpp"
 #include "vertex_label.hpp"
 
 #include <vorda/comparisons/viewmodel.hpp>
@@ -136,6 +135,16 @@ auto handledComparison(Factories<N> const& factories, comparisons::NodeEditGraph
     return handled;
 }
 
+// Whether the table shows a change: an entry whose edit type, for some side
+// pair, is not "unchanged".
+bool showsChange(UnfilteredParamViewModel const& table)
+{
+    for (auto const& entry : table.getParameterTable()->getEntries())
+        for (EditType const code : entry->getEditTypes())
+            if (code != EditType::Unchanged) return true;
+    return false;
+}
+
 } // namespace
 
 template <std::size_t N>
@@ -150,10 +159,9 @@ void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
         auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
         if (factory == nullptr) continue;
         auto const& edit = graph[vertex].edit;
-        if (!editDiffers<N>(edit) && !parameterRowsShowChange<N>(*comparison)) continue;
         auto const viewModel = factory->create(*comparison);
         UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
-        if (table == nullptr) continue;
+        if (table == nullptr || (!editDiffers<N>(edit) && !showsChange(*table))) continue;
 
         if (!headed) {
             out.put("Parameters:");
@@ -181,7 +189,10 @@ bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
     auto const factories = ViewModels<N>::factories();
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
         auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
-        if (factory != nullptr && parameterRowsShowChange<N>(*comparison)) return true;
+        if (factory == nullptr) continue;
+        auto const viewModel = factory->create(*comparison);
+        UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
+        if (table != nullptr && showsChange(*table)) return true;
     }
     return false;
 }
