@@ -87,7 +87,11 @@ void SharedItems::own(std::size_t capacity)
     block_ = fresh;
 }
 
-void SharedItems::reserve(std::size_t capacity) { own(std::max(capacity, size())); }
+void SharedItems::reserve(std::size_t capacity)
+{
+    if (capacity <= size()) return; // a shared block is copied when it changes
+    own(capacity);
+}
 
 void SharedItems::push_back(ValueItem item)
 {

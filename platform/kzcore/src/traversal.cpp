@@ -3,7 +3,8 @@
 #include "kz/core/abstract_owned_collection.hpp"
 #include "kz/core/reference_collection.hpp"
 
-#include <unordered_set>
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <utility>
 
 namespace kz::core::traversal {
@@ -16,7 +17,7 @@ std::vector<ModelElement> reachableElements(Spec const& spec, ModelElement const
 {
     std::vector<ModelElement> result;
     if (!start) return result;
-    std::unordered_set<ModelElementImpl const*> seen{start.get()};
+    boost::unordered_flat_set<ModelElementImpl const*> seen{start.get()};
     // Depth first with an explicit stack (nesting may be deep); children are
     // pushed in reverse so that they come off in their stored order.
     std::vector<ModelElement> pending{start};

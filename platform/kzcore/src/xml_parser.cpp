@@ -683,6 +683,10 @@ void Reader::readProperty(Work const& work)
         AbstractOwnedCollection& collection =
             work.owner->getCollection(meta::Property(const_cast<meta::PropertyImpl*>(work.property)));
         collection.setPresent(true);
+        std::size_t values = 0;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            values += child.type() == pugi::node_element;
+        collection.reserve(collection.size() + values);
         if (!work.property->holdsElements()) {
             readPrimitiveSequence(work, dynamic_cast<AbstractPrimitiveSequence&>(collection));
             return;

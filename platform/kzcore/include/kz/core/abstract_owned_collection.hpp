@@ -44,6 +44,9 @@ public:
 
     virtual std::size_t size() const = 0;
     bool empty() const { return size() == 0; }
+    // Makes room for `capacity` items in all, so that filling the collection
+    // up to it allocates nothing more (the XML reader counts before it reads).
+    virtual void reserve(std::size_t capacity) = 0;
     // The items in collection order; with PUBLIC_ACCESS element sequences
     // resolve their proxies as their iterators do.
     virtual SharedItems getItems(ModelElementImpl::ReflectionPrivateTag tag) const = 0;

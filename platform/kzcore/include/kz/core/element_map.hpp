@@ -69,6 +69,7 @@ public:
         return const_iterator(found != entries.end() && found->first == key ? found : entries.end());
     }
     std::size_t size() const override { return entries_.size(); }
+    void reserve(std::size_t capacity) override { entries_.reserve(capacity); }
 
     // Inserts an element under a key; false (nothing changes) when the key is
     // taken or the map holds the element already. Throws

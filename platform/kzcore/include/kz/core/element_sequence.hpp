@@ -79,6 +79,7 @@ public:
     iterator begin() const { return iterator(this, 0); }
     iterator end() const { return iterator(this, items_.size()); }
     std::size_t size() const override { return items_.size(); }
+    void reserve(std::size_t capacity) override { items_.reserve(capacity); }
 
     // Appends an element; an element the sequence holds already is not
     // added again. Throws std::invalid_argument for an element that does not

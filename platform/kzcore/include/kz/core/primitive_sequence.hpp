@@ -68,7 +68,7 @@ public:
     T const& operator[](std::size_t index) const { return *(begin() + static_cast<std::ptrdiff_t>(index)); }
     std::size_t size() const override { return items_.size(); }
 
-    void reserve(std::size_t capacity) { items_.reserve(capacity); }
+    void reserve(std::size_t capacity) override { items_.reserve(capacity); }
 
     void push_back(T const& value)
     {
