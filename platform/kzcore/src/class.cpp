@@ -23,10 +23,6 @@ namespace {
 
 std::string text(std::u16string const& utf16) { return kb::i18n::to_string(utf16); }
 
-} // namespace
-
-namespace {
-
 struct FieldShape {
     std::size_t size;
     std::size_t alignment;

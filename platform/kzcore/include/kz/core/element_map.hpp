@@ -5,7 +5,6 @@
 #include <boost/iterator/iterator_adaptor.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>

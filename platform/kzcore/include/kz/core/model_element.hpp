@@ -5,9 +5,8 @@
 #include "kz/core/meta/property.hpp"
 #include "kz/core/value.hpp"
 
-#include <boost/uuid/uuid.hpp>
-
 #include <boost/date_time/posix_time/ptime.hpp>
+#include <boost/uuid/uuid.hpp>
 
 #include <cstddef>
 #include <cstdint>
