@@ -21,16 +21,30 @@
 #include <boost/optional.hpp>
 
 #include <cstddef>
-#include <vector>
+#include <utility>
 
 namespace vorda::comparisons {
+
+// At most one element, as a range (a link's end, or nothing).
+template <class T>
+class AtMostOne {
+public:
+    AtMostOne() = default;
+    explicit AtMostOne(T element) : element_(std::move(element)) {}
+
+    T const* begin() const { return element_ ? &*element_ : nullptr; }
+    T const* end() const { return element_ ? &*element_ + 1 : nullptr; }
+
+private:
+    boost::optional<T> element_;
+};
 
 // Link nodes own one end each, given by endOf (a member function of
 // LinkImpl).
 template <class End, auto endOf>
 struct LinkEndOwner {
     // The link's end, or nothing.
-    using Children = std::vector<End>;
+    using Children = AtMostOne<End>;
 
     // Any link node qualifies: every link has both ends.
     static bool isParentNode(boost::optional<::comparisons::Node> const& node)
@@ -45,11 +59,11 @@ struct LinkEndOwner {
         boost::optional<vorda::datamodel::Link> const link =
             datamodel::fetchEmbeddedElement<vorda::datamodel::Link>(node);
         if (!link)
-            return {};
+            return Children();
         End end = (link->get()->*endOf)();
         if (!end)
-            return {};
-        return {std::move(end)};
+            return Children();
+        return Children(std::move(end));
     }
 };
 

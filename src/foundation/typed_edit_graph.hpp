@@ -13,6 +13,7 @@
 #include "comparisons/graph/edit_graph.hpp"
 #include "comparisons/graph/relate.hpp"
 
+#include <boost/container/static_vector.hpp>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/optional.hpp>
 #include <boost/range/distance.hpp>
@@ -214,6 +215,50 @@ void setEditSides(std::array<T, N>& edit, std::array<T, N> const& sides)
     edit = sides;
 }
 
+// The vertex that holds each element of one side. The few elements of a
+// sub-element family are searched one by one in a buffer of the object's
+// own; beyond that they go into an open-addressing table (one block rather
+// than a node per element). An element entered twice keeps its first vertex.
+template <class T, class Vertex, class Hash, class Equal>
+class SideVertexIndex {
+public:
+    void reserve(std::size_t count)
+    {
+        if (count > kFewElements)
+            table_.reserve(count);
+    }
+
+    void emplace(boost::optional<T> const& element, Vertex vertex)
+    {
+        if (!table_.empty() || few_.size() == kFewElements) {
+            if (table_.empty())
+                table_.insert(few_.begin(), few_.end());
+            table_.emplace(element, vertex);
+            return;
+        }
+        if (!find(element))
+            few_.emplace_back(element, vertex);
+    }
+
+    Vertex const* find(boost::optional<T> const& element) const
+    {
+        if (!table_.empty()) {
+            auto const found = table_.find(element);
+            return found != table_.end() ? &found->second : nullptr;
+        }
+        for (auto const& [held, vertex] : few_)
+            if (Equal()(held, element))
+                return &vertex;
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kFewElements = 8;
+
+    boost::container::static_vector<std::pair<boost::optional<T>, Vertex>, kFewElements> few_;
+    boost::unordered_flat_map<boost::optional<T>, Vertex, Hash, Equal> table_;
+};
+
 template <class Graph, class Vertex>
 bool recordsSide(Graph const& graph, Vertex parent, Vertex child, ::comparisons::Side side)
 {
@@ -267,8 +312,7 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
     using Repetition = RepeatedChildError::Repetition;
 
     Graph graph;
-    // Open addressing: one block per side rather than a node per element.
-    std::array<boost::unordered_flat_map<boost::optional<T>, Vertex, Hash, Equal>, N> vertexOnSide;
+    std::array<typed_graph_detail::SideVertexIndex<T, Vertex, Hash, Equal>, N> vertexOnSide;
     for (auto& vertexOfElement : vertexOnSide)
         vertexOfElement.reserve(tuples.size());
 
@@ -283,9 +327,8 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
 
     auto const vertexOf = [&](T const& element, std::size_t index) {
         auto& vertexOfElement = vertexOnSide[index];
-        auto const found = vertexOfElement.find(element);
-        if (found != vertexOfElement.end())
-            return found->second;
+        if (Vertex const* const found = vertexOfElement.find(element))
+            return *found;
         Vertex const vertex = boost::add_vertex(graph);
         ::comparisons::allSides<N>[index](graph[vertex].edit) = element; // a default edit: every other side empty
         vertexOfElement.emplace(element, vertex);

@@ -275,3 +275,33 @@ TEST(TypedEditGraph, AnElementTakesOnePlacePerSide)
     EXPECT_THAT([&] { buildObjects<2>({Elements{p}, Elements{}}, twiceUnderP); },
                 testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
 }
+
+// Elements are found again on their side however many there are: one by one
+// for a few, through a table for more (the two ways meet at a handful).
+TEST(TypedEditGraph, EveryElementIsFoundAgainWhateverTheirNumber)
+{
+    for (std::size_t const count : {1u, 7u, 8u, 9u, 40u}) {
+        Texts texts;
+        for (std::size_t i = 0; i < count; ++i)
+            texts.push_back(u"e" + Text(i, u'x'));
+        Elements forward;
+        for (Text const& text : texts)
+            forward.push_back(&text);
+        Elements const backward(forward.rbegin(), forward.rend());
+        Hierarchy hierarchy;
+        hierarchy.children[forward[0]] = Elements(forward.begin() + 1, forward.end());
+        Elements const withoutChildren{forward[0]};
+
+        auto const flat = buildObjects<2>({forward, backward}, Hierarchy());
+        ASSERT_EQ(boost::num_vertices(flat), count) << count;
+        for (auto const vertex : boost::make_iterator_range(boost::vertices(flat))) {
+            auto const& properties = flat[vertex];
+            ASSERT_TRUE(properties.edit[0] && properties.edit[1]) << count;
+            EXPECT_EQ(properties.position[0], placeIn(forward, *properties.edit[0])) << count;
+            EXPECT_EQ(properties.position[1], placeIn(backward, *properties.edit[1])) << count;
+        }
+        auto const deep = buildObjects<2>({withoutChildren, withoutChildren}, hierarchy);
+        EXPECT_EQ(boost::num_vertices(deep), count) << count;
+        EXPECT_EQ(boost::num_edges(deep), count - 1) << count;
+    }
+}
