@@ -30,7 +30,7 @@
 
 #include <array>
 #include <cstddef>
-#include <iterator>
+#include <ios>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -97,13 +97,18 @@ kz::core::Model readSideIntoModel(std::u16string const& path)
     package.open(opc::model::OpenMode::Read);
     opc::model::Part const& part = package.getPart(opc::model::PartName(u"/vordastore/data.xml"));
     boost::iostreams::stream<opc::InputStreamSource> in(part.getInputStream());
-    std::string const text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.exceptions(std::ios::badbit);
+    // Read in blocks into one buffer, which the reader then parses in place.
+    std::string text;
+    std::array<char, 1 << 16> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0)
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
 
     kz::core::Model model = kz::core::Model::create(boost::uuids::nil_uuid(), kz::core::ModelConstellation(),
                                                     kz::core::DefaultWorkQueueFactory());
     kz::core::io::XmlParser parser;
     parser.setModel(model);
-    parser.parseString(text);
+    parser.parseString(std::move(text));
     return model;
 }
 
