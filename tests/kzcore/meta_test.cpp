@@ -2,6 +2,7 @@
 
 #include "kz/core/meta/property_definitions.hpp"
 #include "kz/core/services/hashers/kzc_hasher.hpp"
+#include "kz/core/transaction.hpp"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -148,6 +149,19 @@ TEST(MetaModel, PrimitiveSequencesTakeTypesThatSpecialiseTheTraits)
     EXPECT_EQ(value.getType()->getQualifiedName(), u"test.Colour");
     EXPECT_TRUE(isPrimitiveTyped(colours));
     EXPECT_EQ(value.getItems(), (std::vector<ValueItem>{std::int32_t(2), std::int32_t(1)}));
+
+    // Past the few values kept in place, and back when a clear is undone.
+    std::vector<kztest::Colour> expected{kztest::Colour::Green, kztest::Colour::Red};
+    for (int i = 0; i < 7; ++i) {
+        sequence.push_back(kztest::Colour::Green);
+        expected.push_back(kztest::Colour::Green);
+    }
+    {
+        Transaction const transaction = model->beginTransaction(false);
+        sequence.clear();
+        EXPECT_EQ(sequence.size(), 0u);
+    }
+    EXPECT_EQ(std::vector<kztest::Colour>(sequence.begin(), sequence.end()), expected);
 }
 
 // Enough primitives to need several words of set bits, of every kind, and a

@@ -141,6 +141,91 @@ TEST_F(TransactionFixture, AnOuterTransactionUndoesWhatAnInnerOneKept)
     EXPECT_EQ(get(folder, u"name"), text(u"before"));
 }
 
+// What a transaction makes is unmade as a whole when it is undone: the made
+// elements leave the model and drop what they hold, and the older elements
+// they took in are given back.
+TEST_F(TransactionFixture, UndoingUnmakesWhatItMadeAndGivesBackWhatThatTookIn)
+{
+    Note const loose = kztest::newNote(model, u"loose"); // top-level, made before
+    Folder made;
+    Folder madeAfter;
+    Note madeNote;
+    {
+        Transaction const transaction = model->beginTransaction(false);
+        made = kztest::newFolder(model);
+        made->notes().push_back(loose);
+        madeAfter = kztest::newFolder(model);
+        madeAfter->children().push_back(made); // `loose` is two levels down now
+        folder->children().push_back(madeAfter);
+        set(made, u"name", text(u"new"));
+        made->tags().push_back(u"t");
+        madeNote = kztest::newNote(model, u"n");
+        made->byNumber().insert(7, madeNote);
+        // References both ways between made elements.
+        set(madeNote, u"folder", Value(Folder::metaClass(), ModelElement(made)));
+        made->pinned().push_back(madeNote);
+        EXPECT_EQ(model->getElementCount(), 10u);
+    }
+    EXPECT_EQ(model->getElementCount(), 7u);
+    EXPECT_EQ(model->getTopLevelElements(), (std::vector<ModelElement>{folder, loose}));
+    EXPECT_EQ(model->findElement(loose->getUuid()), ModelElement(loose));
+    EXPECT_TRUE(loose->isInModel());
+    EXPECT_FALSE(loose->getContainer());
+    EXPECT_EQ(std::vector<Folder>(folder->children().begin(), folder->children().end()), std::vector<Folder>{child});
+
+    for (ModelElement const* element : {static_cast<ModelElement const*>(&made), static_cast<ModelElement const*>(&madeAfter),
+                                        static_cast<ModelElement const*>(&madeNote)}) {
+        EXPECT_FALSE((*element)->isInModel());
+        EXPECT_FALSE(model->findElement((*element)->getUuid()));
+        EXPECT_FALSE((*element)->getContainer());
+        EXPECT_EQ((*element)->getReferenceCount(), 1u); // held here only: no cycle is left
+    }
+    EXPECT_EQ(get(made, u"name"), text(u""));
+    EXPECT_TRUE(made->notes().empty());
+    EXPECT_TRUE(made->pinned().empty());
+    EXPECT_TRUE(madeAfter->children().empty());
+    EXPECT_EQ(made->byNumber().size(), 0u);
+    EXPECT_FALSE(made->isPropertySet(kztest::property(Folder::metaClass(), u"tags")));
+    EXPECT_EQ(get(madeNote, u"folder").getKindCode(), Value::NoValue);
+    EXPECT_EQ(get(madeNote, u"text"), text(u""));
+}
+
+// Changes of an element are undone with the transaction they were made in,
+// even when the element was made in an outer one; what an inner transaction
+// made and kept is unmade with the outer one.
+TEST_F(TransactionFixture, NestedTransactionsUndoWhatEachOfThemChanged)
+{
+    Note made;
+    Note madeInner;
+    {
+        Transaction const outer = model->beginTransaction(false);
+        made = kztest::newNote(model, u"made");
+        folder->notes().push_back(made);
+        {
+            Transaction const inner = model->beginTransaction(false);
+            set(made, u"text", text(u"changed"));
+            set(made, u"folder", Value(Folder::metaClass(), ModelElement(folder)));
+        }
+        EXPECT_EQ(get(made, u"text"), text(u"made"));
+        EXPECT_EQ(get(made, u"folder").getKindCode(), Value::NoValue);
+        EXPECT_TRUE(made->isInModel());
+        {
+            Transaction inner = model->beginTransaction(false);
+            madeInner = kztest::newNote(model, u"inner");
+            inner.commit(boost::none);
+        }
+        set(madeInner, u"text", text(u"changed"));
+        folder->notes().push_back(madeInner);
+        EXPECT_EQ(notesOf(folder), (std::vector<Note>{a, b, made, madeInner}));
+    }
+    expectUnchanged();
+    for (Note const& note : {made, madeInner}) {
+        EXPECT_FALSE(note->isInModel());
+        EXPECT_FALSE(note->getContainer());
+        EXPECT_EQ(get(note, u"text"), text(u""));
+    }
+}
+
 TEST_F(TransactionFixture, AMovedTransactionUndoesOnce)
 {
     {

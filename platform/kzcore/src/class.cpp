@@ -174,8 +174,10 @@ ModelElement ClassImpl::createElement(Model const& model, boost::uuids::uuid con
         throw std::invalid_argument("class '" + text(getQualifiedName()) + "' is abstract and has no elements");
     ModelImpl& target = *model;
     internal::ModelAccess::beginChange(target);
+    // A fresh uuid is not looked up first: the index refuses it in the
+    // astronomically rare case that it is taken.
     boost::uuids::uuid const id = uuid.is_nil() ? internal::freshUuid() : uuid;
-    if (internal::ModelAccess::holds(target, id))
+    if (!uuid.is_nil() && internal::ModelAccess::holds(target, id))
         throw std::invalid_argument("the model holds an element with uuid " + boost::uuids::to_string(id) +
                                     " already");
     ElementConstruction construction;
@@ -184,7 +186,12 @@ ModelElement ClassImpl::createElement(Model const& model, boost::uuids::uuid con
     construction.uuid = id;
     ModelElement const element(instantiate(construction));
     internal::ModelAccess::insert(target, element);
-    internal::ModelAccess::recordUndo(target, [model, element] { internal::ModelAccess::remove(*model, *element); });
+    try {
+        internal::ModelAccess::recordMade(target, *element);
+    } catch (...) {
+        internal::ModelAccess::remove(target, *element);
+        throw;
+    }
     return element;
 }
 

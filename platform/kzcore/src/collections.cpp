@@ -10,17 +10,6 @@
 
 namespace kz::core {
 
-AbstractOwnedCollection::Operation::Operation(AbstractOwnedCollection const& collection)
-    : model_(collection.owner_ != nullptr ? internal::ElementAccess::model(*collection.owner_) : nullptr)
-{
-    if (model_) internal::ModelAccess::openOperation(*model_);
-}
-
-AbstractOwnedCollection::Operation::~Operation()
-{
-    if (model_) internal::ModelAccess::closeOperation(*model_);
-}
-
 AbstractOwnedCollection::AbstractOwnedCollection(ModelElementImpl* owner, meta::Property property)
     : owner_(owner), property_(std::move(property))
 {
@@ -51,8 +40,7 @@ bool AbstractOwnedCollection::isRecording() const
 
 void AbstractOwnedCollection::recordUndo(std::function<void()> undo) const
 {
-    if (!isRecording()) return;
-    internal::ElementAccess::recordUndo(*owner_, [owner = ModelElement(owner_), undo = std::move(undo)] { undo(); });
+    if (owner_ != nullptr) internal::ElementAccess::recordUndo(*owner_, std::move(undo));
 }
 
 ModelElement ReferenceCollection::resolveProxy(ModelElement const& stored) const
@@ -101,6 +89,13 @@ void ReferenceCollection::forgetProxy(ModelElement const& proxy) const
 {
     if (internal::ElementAccess::container(*proxy) == &owner())
         internal::ElementAccess::setContainer(*proxy, nullptr, nullptr);
+}
+
+void ReferenceCollection::disown(ModelElement const& element) const noexcept
+{
+    if (element && internal::ElementAccess::container(*element) == &owner() &&
+        internal::ElementAccess::containingProperty(*element) == getProperty().get())
+        internal::ElementAccess::setContainer(*element, nullptr, nullptr);
 }
 
 bool ReferenceCollection::keepsProxyFor(ModelElement const& resolved) const

@@ -6,6 +6,8 @@
 #include "kz/core/model.hpp"
 #include "kz/core/model_element.hpp"
 
+#include <boost/container/deque.hpp>
+#include <boost/container/options.hpp>
 #include <boost/uuid/uuid.hpp>
 
 #include <cstdint>
@@ -14,27 +16,58 @@
 
 namespace kz::core::internal {
 
-// The changes recorded in one open transaction: undoable steps, each a list
-// of undo actions in the order the changes were made.
+// One recorded change: `undo` takes it back, while `element` is held so that
+// what the undo works on lives. Without `undo` the change is the making of
+// `element`, which the undo unmakes (see ModelAccess::recordMade).
+struct UndoAction {
+    ModelElement element;
+    std::function<void()> undo;
+};
+
+// The changes recorded in one open transaction, in the order they were made,
+// in blocks of moderate size that growing never copies. Elements made in it
+// carry its serial.
 struct ChangeLog {
+    using Actions = boost::container::deque<UndoAction, void,
+                                            boost::container::deque_options_t<boost::container::block_size<16>>>;
+
+    std::uint32_t serial = 0;
     bool readOnly = false;
-    std::vector<std::vector<std::function<void()>>> steps;
+    Actions actions;
 };
 
 struct ModelAccess {
-    static bool isInnermost(ModelImpl const& model, ChangeLog const& log);
+    // Opens a transaction and gives its depth, which tells it among the open
+    // ones (0: the outermost).
+    static std::size_t beginTransaction(ModelImpl& model, bool readOnly);
+    static bool isInnermost(ModelImpl const& model, std::size_t depth);
     // Closes the innermost transaction: keeps its changes (handing them to
-    // the outer transaction) or undoes them.
-    static void endTransaction(ModelImpl& model, ChangeLog& log, bool keep);
+    // the outer transaction) or undoes them, the last first.
+    static void endTransaction(ModelImpl& model, bool keep);
+    // The model records into its innermost open transaction, except while
+    // one is undone.
+    static void updateRecording(ModelImpl& model);
 
     // Throws std::logic_error while the innermost transaction is read-only.
-    static void beginChange(ModelImpl const& model);
-    // Keeps `undo` in the innermost transaction, if one is open (and no undo
-    // is running).
-    static void recordUndo(ModelImpl& model, std::function<void()> undo);
-    static bool isRecording(ModelImpl const& model);
-    static void openOperation(ModelImpl& model);
-    static void closeOperation(ModelImpl& model);
+    static void beginChange(ModelImpl const& model)
+    {
+        ChangeLog const* const log = recordingLog(model);
+        if (log != nullptr && log->readOnly) refuseChange();
+    }
+    [[noreturn]] static void refuseChange();
+    // The log that records the model's changes now, if any: the innermost
+    // open transaction's, unless it is being undone.
+    static ChangeLog* recordingLog(ModelImpl const& model) { return model.recording_; }
+    static bool isRecording(ModelImpl const& model) { return model.recording_ != nullptr; }
+    // Keeps `undo` in the innermost transaction, if the model records, with
+    // `held` held until the transaction ends.
+    static void recordUndo(ModelImpl& model, std::function<void()> undo, ModelElement held = ModelElement());
+    // Records that `element` was made in the innermost transaction, if the
+    // model records: undoing it unmakes the element (it leaves the model and
+    // its container and drops every value, as it was made), so the element's
+    // own changes in that transaction need no record (see
+    // ElementAccess::isRecording).
+    static void recordMade(ModelImpl& model, ModelElementImpl& element);
 
     // Every live element made for a model is a member; the model detaches
     // its members when it goes.
@@ -69,10 +102,33 @@ struct ElementAccess {
     static std::uint32_t joinOrder(ModelElementImpl const& element) { return element.joinOrder_; }
     static void setJoinOrder(ModelElementImpl& element, std::uint32_t order) { element.joinOrder_ = order; }
     // Changes of an element that is in its model are checked and recorded
-    // there; changes of other elements (staged, erased) are not.
-    static bool isRecording(ModelElementImpl const& element);
-    static void beginChange(ModelElementImpl const& element);
+    // there; changes of other elements (staged, erased) are not. The log that
+    // records changes reaching the element now:
+    static ChangeLog* recordingLog(ModelElementImpl const& element)
+    {
+        return element.inModel_ && element.model_ != nullptr ? ModelAccess::recordingLog(*element.model_) : nullptr;
+    }
+    // Whether a change of the element's own state (its fields, its
+    // collections, its container) is recorded: an element made in the
+    // recording transaction is unmade whole when that is undone.
+    static bool isRecording(ModelElementImpl const& element)
+    {
+        ChangeLog const* const log = recordingLog(element);
+        return log != nullptr && !isMadeIn(element, *log);
+    }
+    static bool isMadeIn(ModelElementImpl const& element, ChangeLog const& log)
+    {
+        return element.madeIn_ == log.serial;
+    }
+    static void beginChange(ModelElementImpl const& element)
+    {
+        if (element.inModel_ && element.model_ != nullptr) ModelAccess::beginChange(*element.model_);
+    }
+    // Keeps `undo` of a change of the element's own state, when that is
+    // recorded, with the element held until the transaction ends.
     static void recordUndo(ModelElementImpl const& element, std::function<void()> undo);
+    // The serial of the transaction the element was made in (0: none known).
+    static void setMadeIn(ModelElementImpl& element, std::uint32_t serial) { element.madeIn_ = serial; }
     // The element forgets its model, which is going; it stays in the list of
     // members until the model unlinks it.
     static void forgetModel(ModelElementImpl& element)
@@ -113,10 +169,14 @@ struct ElementAccess {
     // The item of a primitive or single-element field.
     static ValueItem primitiveItem(ModelElementImpl const& element, meta::FieldPlace const& place);
     // Drops the element's single elements and empties its collections, so
-    // that it keeps no other element alive.
+    // that it keeps no other element alive; what it contained leaves it, and
+    // nothing else changes (no model bookkeeping, nothing recorded).
     static void dropLinks(ModelElementImpl& element);
     // Drops every value of the element, primitives too.
     static void dropValues(ModelElementImpl& element);
+    // Drops every value and marks every collection absent: the element holds
+    // what it held when it was made.
+    static void resetToMade(ModelElementImpl& element);
     // Calls `visit` for each element the element contains itself, in slot
     // order, proxies unresolved.
     static void forEachContained(ModelElementImpl const& element,

@@ -8,34 +8,66 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <iterator>
 
 namespace kz::core::lexical {
 
 namespace {
 
-std::u16string ascii(std::string const& text) { return std::u16string(text.begin(), text.end()); }
+// Appends ASCII characters.
+void appendAscii(std::u16string& text, char const* first, char const* last) { text.append(first, last); }
 
-std::u16string formatDateTime(boost::posix_time::ptime const& time)
+// Writes a number that is not negative in decimal, zero-padded to `width`
+// digits, and gives the end.
+char* putDecimal(char* out, unsigned long long value, int width)
 {
-    if (time.is_not_a_date_time()) return u"not-a-date-time";
-    if (time.is_neg_infinity()) return u"-infinity";
-    if (time.is_pos_infinity()) return u"+infinity";
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (auto count = end - digits; count < width; ++count) *out++ = '0';
+    return std::copy(digits, end, out);
+}
+
+template <class Integer>
+void appendInteger(std::u16string& text, Integer value)
+{
+    char buffer[24];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    appendAscii(text, buffer, end);
+}
+
+void appendDateTime(std::u16string& text, boost::posix_time::ptime const& time)
+{
+    if (time.is_special()) {
+        text.append(time.is_not_a_date_time() ? u"not-a-date-time"
+                    : time.is_neg_infinity()  ? u"-infinity"
+                                              : u"+infinity");
+        return;
+    }
     boost::gregorian::date const date = time.date();
     boost::posix_time::time_duration const clock = time.time_of_day();
+    // YYYY-MM-DDTHH:MM:SS and, when not zero, the microseconds.
     char buffer[48];
-    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", int(date.year()),
-                               int(date.month()), int(date.day()), int(clock.hours()), int(clock.minutes()),
-                               int(clock.seconds()));
+    char* out = putDecimal(buffer, static_cast<unsigned long long>(date.year()), 4);
+    *out++ = '-';
+    out = putDecimal(out, date.month().as_number(), 2);
+    *out++ = '-';
+    out = putDecimal(out, date.day().as_number(), 2);
+    *out++ = 'T';
+    out = putDecimal(out, static_cast<unsigned long long>(clock.hours()), 2);
+    *out++ = ':';
+    out = putDecimal(out, static_cast<unsigned long long>(clock.minutes()), 2);
+    *out++ = ':';
+    out = putDecimal(out, static_cast<unsigned long long>(clock.seconds()), 2);
     long long const fraction = clock.fractional_seconds();
     if (fraction != 0) {
         // Microseconds, whatever resolution the clock has.
-        long long const micro =
-            fraction * 1000000 / boost::posix_time::time_duration::ticks_per_second();
-        length += std::snprintf(buffer + length, sizeof buffer - std::size_t(length), ".%06lld", micro);
+        long long const micro = fraction * 1000000 / boost::posix_time::time_duration::ticks_per_second();
+        *out++ = '.';
+        out = putDecimal(out, static_cast<unsigned long long>(micro), 6);
     }
-    return ascii(std::string(buffer, std::size_t(length)));
+    appendAscii(text, buffer, out);
 }
 
 template <class Integer>
@@ -91,20 +123,28 @@ std::optional<ValueItem> parseDateTime(std::string_view text)
 
 } // namespace
 
-std::u16string format(ValueItem const& item)
+void appendText(std::u16string& text, ValueItem const& item)
 {
-    struct Formatter {
-        std::u16string operator()(std::u16string const& text) const { return text; }
-        std::u16string operator()(std::int32_t value) const { return ascii(std::to_string(value)); }
-        std::u16string operator()(std::int64_t value) const { return ascii(std::to_string(value)); }
-        std::u16string operator()(bool value) const { return value ? u"true" : u"false"; }
-        std::u16string operator()(boost::posix_time::ptime const& time) const { return formatDateTime(time); }
-        std::u16string operator()(ModelElement const& element) const
+    struct Appender {
+        std::u16string& text;
+        void operator()(std::u16string const& value) const { text.append(value); }
+        void operator()(std::int32_t value) const { appendInteger(text, value); }
+        void operator()(std::int64_t value) const { appendInteger(text, value); }
+        void operator()(bool value) const { text.append(value ? u"true" : u"false"); }
+        void operator()(boost::posix_time::ptime const& time) const { appendDateTime(text, time); }
+        void operator()(ModelElement const& element) const
         {
-            return element ? ascii(boost::uuids::to_string(element->getUuid())) : std::u16string();
+            if (element) boost::uuids::to_chars(element->getUuid(), std::back_inserter(text));
         }
     };
-    return std::visit(Formatter{}, item);
+    std::visit(Appender{text}, item);
+}
+
+std::u16string format(ValueItem const& item)
+{
+    std::u16string text;
+    appendText(text, item);
+    return text;
 }
 
 std::optional<ValueItem> parse(meta::PrimitiveKind kind, std::string_view text)

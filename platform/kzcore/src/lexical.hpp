@@ -19,6 +19,8 @@ namespace kz::core::lexical {
 // "not-a-date-time"/"-infinity"/"+infinity", the text itself, and an element
 // as its uuid (empty text for an empty element).
 std::u16string format(ValueItem const& item);
+// The same, appended to `text`.
+void appendText(std::u16string& text, ValueItem const& item);
 
 // The item a UTF-8 text gives for a primitive kind; nothing when the text is
 // not in the kind's lexical form or out of its range.

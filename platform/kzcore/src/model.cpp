@@ -6,28 +6,48 @@
 
 #include "foundation/core/diag.hpp"
 
-#include <boost/unordered/unordered_flat_map.hpp>
-#include <boost/uuid/random_generator.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 namespace kz::core {
 
 namespace {
 
-// The elements of a model by uuid, held in place: no node per element. Each
-// element keeps the count at which it joined, which gives the joining order.
-using ElementIndex =
-    boost::unordered_flat_map<boost::uuids::uuid, ModelElement, services::hashers::KZCHasher<boost::uuids::uuid>>;
+// Elements hashed and compared by their uuids, and uuids looked up among them.
+struct ByUuid {
+    using is_transparent = void;
+
+    static boost::uuids::uuid const& uuidOf(ModelElement const& element) { return element->getUuid(); }
+    static boost::uuids::uuid const& uuidOf(boost::uuids::uuid const& uuid) { return uuid; }
+
+    template <class Key>
+    std::size_t operator()(Key const& key) const
+    {
+        return services::hashers::KZCHasher<boost::uuids::uuid>()(uuidOf(key));
+    }
+    template <class A, class B>
+    bool operator()(A const& a, B const& b) const
+    {
+        return uuidOf(a) == uuidOf(b);
+    }
+};
+
+// The elements of a model, found by uuid: the handles are held in place, one
+// word each, and the uuid is read from the element. Each element keeps the
+// count at which it joined, which gives the joining order.
+using ElementIndex = boost::unordered_flat_set<ModelElement, ByUuid, ByUuid>;
 
 // The index's elements in the order they joined.
 std::vector<ModelElement> inJoiningOrder(ElementIndex const& elements, bool topLevelOnly)
 {
     std::vector<ModelElement> listed;
-    for (auto const& entry : elements)
-        if (!topLevelOnly || internal::ElementAccess::container(*entry.second) == nullptr) listed.push_back(entry.second);
+    for (ModelElement const& element : elements)
+        if (!topLevelOnly || internal::ElementAccess::container(*element) == nullptr) listed.push_back(element);
     std::sort(listed.begin(), listed.end(), [](ModelElement const& a, ModelElement const& b) {
         return internal::ElementAccess::joinOrder(*a) < internal::ElementAccess::joinOrder(*b);
     });
@@ -42,9 +62,8 @@ struct ModelImpl::State {
     ElementIndex elements;
     std::uint32_t joins = 0; // the join order the next joining element gets
     ModelElementImpl* firstMember = nullptr; // every live element made for the model
-    std::vector<internal::ChangeLog*> transactions; // innermost last
-    int openOperations = 0;
-    internal::ChangeLog* groupLog = nullptr; // the log whose last step the open operation fills
+    std::vector<internal::ChangeLog> transactions; // the open ones, innermost last
+    std::uint32_t lastSerial = 0;                  // of the transaction begun last
     bool undoing = false;
 };
 
@@ -101,7 +120,7 @@ WorkQueue& ModelImpl::getWorkQueue() const { return *state_->workQueue; }
 ModelElement ModelImpl::findElement(boost::uuids::uuid const& uuid) const
 {
     auto const found = state_->elements.find(uuid);
-    return found == state_->elements.end() ? ModelElement() : found->second;
+    return found == state_->elements.end() ? ModelElement() : *found;
 }
 
 std::vector<ModelElement> ModelImpl::getTopLevelElements() const { return inJoiningOrder(state_->elements, true); }
@@ -110,102 +129,147 @@ std::size_t ModelImpl::getElementCount() const { return state_->elements.size();
 
 Transaction ModelImpl::beginTransaction(bool readOnly)
 {
-    auto log = std::make_unique<internal::ChangeLog>();
-    log->readOnly = readOnly;
-    state_->transactions.push_back(log.get());
-    return Transaction(Model(this), std::move(log));
+    std::size_t const depth = internal::ModelAccess::beginTransaction(*this, readOnly);
+    return Transaction(Model(this), depth);
 }
 
-Transaction::Transaction(Model model, std::unique_ptr<internal::ChangeLog> log)
-    : model_(std::move(model)), log_(std::move(log))
-{
-}
+Transaction::Transaction(Model model, std::size_t depth) : model_(std::move(model)), depth_(depth) {}
 
-Transaction::Transaction(Transaction&& other) noexcept : model_(std::move(other.model_)), log_(std::move(other.log_))
-{
-}
+Transaction::Transaction(Transaction&& other) noexcept : model_(std::move(other.model_)), depth_(other.depth_) {}
 
 void Transaction::commit(boost::optional<Value> const&)
 {
-    if (!log_) throw std::logic_error("the transaction has ended already");
-    if (!internal::ModelAccess::isInnermost(*model_, *log_))
+    if (!model_) throw std::logic_error("the transaction has ended already");
+    if (!internal::ModelAccess::isInnermost(*model_, depth_))
         throw std::logic_error("a transaction opened inside this one is still open");
-    internal::ModelAccess::endTransaction(*model_, *log_, true);
-    log_.reset();
+    internal::ModelAccess::endTransaction(*model_, true);
+    model_.reset();
 }
 
 Transaction::~Transaction()
 {
-    if (!log_) return;
-    if (!internal::ModelAccess::isInnermost(*model_, *log_))
+    if (!model_) return;
+    if (!internal::ModelAccess::isInnermost(*model_, depth_))
         foundation::core::diag::terminate("a transaction ended before the transactions opened inside it", __FILE__,
                                           __LINE__, __func__);
-    internal::ModelAccess::endTransaction(*model_, *log_, false);
+    internal::ModelAccess::endTransaction(*model_, false);
 }
 
 namespace internal {
 
-bool ModelAccess::isInnermost(ModelImpl const& model, ChangeLog const& log)
+namespace {
+
+// Undoing the making of an element: it leaves the model and its container and
+// holds what it held when it was made. Every change of it made later was
+// undone before, so no other element refers to it any more.
+void unmake(ModelImpl& model, ModelElementImpl& element)
 {
-    return !model.state_->transactions.empty() && model.state_->transactions.back() == &log;
+    ModelAccess::remove(model, element);
+    ElementAccess::setContainer(element, nullptr, nullptr);
+    ElementAccess::resetToMade(element);
 }
 
-void ModelAccess::endTransaction(ModelImpl& model, ChangeLog& log, bool keep)
+} // namespace
+
+void ModelAccess::updateRecording(ModelImpl& model)
 {
     ModelImpl::State& state = *model.state_;
-    state.transactions.pop_back();
-    if (state.groupLog == &log) state.groupLog = nullptr;
+    model.recording_ = state.undoing || state.transactions.empty() ? nullptr : &state.transactions.back();
+}
+
+std::size_t ModelAccess::beginTransaction(ModelImpl& model, bool readOnly)
+{
+    ModelImpl::State& state = *model.state_;
+    if (state.lastSerial == std::numeric_limits<std::uint32_t>::max()) {
+        // The serials have run out: the open transactions are numbered
+        // afresh, and no element counts as made in one of them any more
+        // (their changes are recorded from now on).
+        for (ModelElementImpl* member = state.firstMember; member != nullptr;
+             member = ElementAccess::nextMember(*member))
+            ElementAccess::setMadeIn(*member, 0);
+        state.lastSerial = 0;
+        for (ChangeLog& open : state.transactions) open.serial = ++state.lastSerial;
+    }
+    std::size_t const depth = state.transactions.size();
+    ChangeLog& log = state.transactions.emplace_back();
+    log.serial = ++state.lastSerial;
+    log.readOnly = readOnly;
+    updateRecording(model);
+    return depth;
+}
+
+bool ModelAccess::isInnermost(ModelImpl const& model, std::size_t depth)
+{
+    return model.state_->transactions.size() == depth + 1;
+}
+
+void ModelAccess::endTransaction(ModelImpl& model, bool keep)
+{
+    ModelImpl::State& state = *model.state_;
+    std::size_t const depth = state.transactions.size();
     if (keep) {
-        // The outer transaction undoes what the inner one kept.
-        if (!state.transactions.empty()) {
-            auto& outer = state.transactions.back()->steps;
-            for (auto& step : log.steps) outer.push_back(std::move(step));
+        if (depth > 1) {
+            // The outer transaction undoes what the inner one kept. Should
+            // that fail for want of memory, the inner one stays as it was.
+            ChangeLog& inner = state.transactions[depth - 1];
+            ChangeLog& outer = state.transactions[depth - 2];
+            // What the inner one made counts as made in the outer one (which
+            // only records more should the move fail).
+            for (UndoAction const& action : inner.actions)
+                if (!action.undo) ElementAccess::setMadeIn(*action.element, outer.serial);
+            outer.actions.insert(outer.actions.end(), std::make_move_iterator(inner.actions.begin()),
+                                 std::make_move_iterator(inner.actions.end()));
         }
+        state.transactions.pop_back();
+        updateRecording(model);
         return;
     }
+    ChangeLog log = std::move(state.transactions.back());
+    state.transactions.pop_back();
     state.undoing = true;
-    for (auto step = log.steps.rbegin(); step != log.steps.rend(); ++step)
-        for (auto undo = step->rbegin(); undo != step->rend(); ++undo) (*undo)();
+    updateRecording(model);
+    for (auto action = log.actions.rbegin(); action != log.actions.rend(); ++action) {
+        if (action->undo)
+            action->undo();
+        else
+            unmake(model, *action->element);
+    }
     state.undoing = false;
+    updateRecording(model);
 }
 
 boost::uuids::uuid freshUuid()
 {
-    static boost::uuids::random_generator_mt19937 generate;
-    return generate();
-}
-
-void ModelAccess::beginChange(ModelImpl const& model)
-{
-    ModelImpl::State const& state = *model.state_;
-    if (!state.undoing && !state.transactions.empty() && state.transactions.back()->readOnly)
-        throw std::logic_error("the model is in a read-only transaction");
-}
-
-bool ModelAccess::isRecording(ModelImpl const& model)
-{
-    return !model.state_->undoing && !model.state_->transactions.empty();
-}
-
-void ModelAccess::recordUndo(ModelImpl& model, std::function<void()> undo)
-{
-    ModelImpl::State& state = *model.state_;
-    if (!isRecording(model)) return;
-    ChangeLog* const log = state.transactions.back();
-    if (state.openOperations == 0) {
-        log->steps.emplace_back();
-    } else if (state.groupLog != log) {
-        log->steps.emplace_back();
-        state.groupLog = log;
+    // A random (version 4) uuid: two words of a 64-bit Mersenne twister,
+    // seeded from the system's entropy, taken straight from the engine.
+    static std::mt19937_64 engine = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    boost::uuids::uuid uuid;
+    for (std::size_t word = 0; word < 2; ++word) {
+        std::uint64_t const bits = engine();
+        std::memcpy(uuid.data + word * sizeof bits, &bits, sizeof bits);
     }
-    log->steps.back().push_back(std::move(undo));
+    uuid.data[6] = static_cast<std::uint8_t>((uuid.data[6] & 0x0f) | 0x40); // version 4
+    uuid.data[8] = static_cast<std::uint8_t>((uuid.data[8] & 0x3f) | 0x80); // variant 1 (RFC 4122)
+    return uuid;
 }
 
-void ModelAccess::openOperation(ModelImpl& model) { ++model.state_->openOperations; }
+void ModelAccess::refuseChange() { throw std::logic_error("the model is in a read-only transaction"); }
 
-void ModelAccess::closeOperation(ModelImpl& model)
+void ModelAccess::recordUndo(ModelImpl& model, std::function<void()> undo, ModelElement held)
 {
-    if (--model.state_->openOperations == 0) model.state_->groupLog = nullptr;
+    if (ChangeLog* const log = model.recording_) log->actions.push_back(UndoAction{std::move(held), std::move(undo)});
+}
+
+void ModelAccess::recordMade(ModelImpl& model, ModelElementImpl& element)
+{
+    ChangeLog* const log = model.recording_;
+    if (log == nullptr) return;
+    log->actions.push_back(UndoAction{ModelElement(&element), {}});
+    ElementAccess::setMadeIn(element, log->serial);
 }
 
 void ModelAccess::addMember(ModelImpl& model, ModelElementImpl& element)
@@ -223,7 +287,7 @@ void ModelAccess::removeMember(ModelImpl& model, ModelElementImpl& element)
 void ModelAccess::insert(ModelImpl& model, ModelElement const& element)
 {
     ModelImpl::State& state = *model.state_;
-    if (!state.elements.emplace(element->getUuid(), element).second)
+    if (!state.elements.insert(element).second)
         throw std::invalid_argument("the model holds an element with that uuid already");
     if (state.joins == std::numeric_limits<std::uint32_t>::max()) {
         // The count has run out: number the elements afresh, in order.
@@ -241,7 +305,7 @@ void ModelAccess::remove(ModelImpl& model, ModelElementImpl& element)
     auto& elements = model.state_->elements;
     auto const found = elements.find(element.getUuid());
     ElementAccess::setInModel(element, false);
-    if (found != elements.end() && found->second.get() == &element) elements.erase(found);
+    if (found != elements.end() && found->get() == &element) elements.erase(found);
 }
 
 void ModelAccess::reserve(ModelImpl& model, std::size_t count)

@@ -240,19 +240,28 @@ void ModelElementImpl::storeItem(meta::Property const& property, std::optional<V
         }
     }
     internal::ElementAccess::beginChange(*this);
-    std::optional<ValueItem> previous = storedItem(impl);
+    bool const recording = internal::ElementAccess::isRecording(*this);
+    std::optional<ValueItem> const previous =
+        recording || impl.isComposite() ? storedItem(impl) : std::optional<ValueItem>();
     std::optional<ModelElement> const adopted = element != nullptr ? std::optional<ModelElement>(*element) : std::nullopt;
     writeField(impl, std::move(item));
-    if (internal::ElementAccess::isRecording(*this))
-        internal::ElementAccess::recordUndo(*this, [self = ModelElement(this), property = &impl, previous] {
-            self->writeField(*property, previous);
-        });
+    if (recording)
+        internal::ElementAccess::recordUndo(*this, [this, property = &impl, previous] { writeField(*property, previous); });
     if (impl.isComposite()) {
         if (previous)
             if (ModelElement const* released = std::get_if<ModelElement>(&*previous))
                 internal::releaseChild(*this, impl, *released);
         if (adopted) internal::adoptChild(*this, impl, *adopted);
     }
+}
+
+meta::FieldPlace const* ModelElementImpl::unrecordedAttributePlace(meta::Property const& property,
+                                                                   meta::FieldKind kind)
+{
+    meta::PropertyImpl const* const impl = property.get();
+    if (impl == nullptr || impl->getFieldPlace().kind != kind || !hasProperty(*impl)) return nullptr;
+    internal::ElementAccess::beginChange(*this);
+    return internal::ElementAccess::isRecording(*this) ? nullptr : &impl->getFieldPlace();
 }
 
 void ModelElementImpl::setPropertyValue(meta::Property const& property, Value const& value)
@@ -354,19 +363,11 @@ bool ModelElementImpl::_inverseContainsThis(ModelElement const& resolved, meta::
 
 namespace internal {
 
-bool ElementAccess::isRecording(ModelElementImpl const& element)
-{
-    return element.inModel_ && element.model_ != nullptr && ModelAccess::isRecording(*element.model_);
-}
-
-void ElementAccess::beginChange(ModelElementImpl const& element)
-{
-    if (element.inModel_ && element.model_ != nullptr) ModelAccess::beginChange(*element.model_);
-}
-
 void ElementAccess::recordUndo(ModelElementImpl const& element, std::function<void()> undo)
 {
-    if (isRecording(element)) ModelAccess::recordUndo(*element.model_, std::move(undo));
+    if (isRecording(element))
+        ModelAccess::recordUndo(*element.model_, std::move(undo),
+                                ModelElement(const_cast<ModelElementImpl*>(&element)));
 }
 
 ValueItem ElementAccess::primitiveItem(ModelElementImpl const& element, meta::FieldPlace const& place)
@@ -392,7 +393,7 @@ void ElementAccess::dropLinks(ModelElementImpl& element)
             if (child && child->container_ == &element) setContainer(*child, nullptr, nullptr);
             child.reset();
         } else if (place.kind == FieldKind::Collection) {
-            if (AbstractOwnedCollection* const collection = element.madeCollection(*property)) collection->clear();
+            if (AbstractOwnedCollection* const collection = element.madeCollection(*property)) collection->dropItems();
         }
     }
 }
@@ -402,6 +403,15 @@ void ElementAccess::dropValues(ModelElementImpl& element)
     dropLinks(element);
     for (meta::Property const& property : element.class_->getAllAttributes())
         if (property->getFieldPlace().kind < FieldKind::Element) element.writeField(*property, std::nullopt);
+}
+
+void ElementAccess::resetToMade(ModelElementImpl& element)
+{
+    dropValues(element);
+    for (meta::Property const& property : element.class_->getAllAttributes())
+        if (property->getFieldPlace().kind == FieldKind::Collection)
+            if (AbstractOwnedCollection* const collection = element.madeCollection(*property))
+                collection->present_ = false;
 }
 
 void ElementAccess::forEachContained(ModelElementImpl const& element,
@@ -445,8 +455,12 @@ void adoptChild(ModelElementImpl& owner, meta::PropertyImpl const& property, Mod
 {
     if (!property.isComposite()) return;
     ElementAccess::setContainer(*child, &owner, &property);
-    if (ElementAccess::isRecording(owner))
-        ElementAccess::recordUndo(owner, [child] { ElementAccess::setContainer(*child, nullptr, nullptr); });
+    // A child made in the recording transaction leaves its container when it
+    // is unmade.
+    ChangeLog const* const log = ElementAccess::recordingLog(owner);
+    if (log != nullptr && !ElementAccess::isMadeIn(*child, *log))
+        ModelAccess::recordUndo(*ElementAccess::model(owner),
+                                [child = child.get()] { ElementAccess::setContainer(*child, nullptr, nullptr); }, child);
 }
 
 void releaseChild(ModelElementImpl& owner, meta::PropertyImpl const& property, ModelElement const& child)
@@ -456,12 +470,13 @@ void releaseChild(ModelElementImpl& owner, meta::PropertyImpl const& property, M
         return;
     ElementAccess::setContainer(*child, nullptr, nullptr);
     ModelImpl* const model = ElementAccess::model(owner);
-    bool const recording = ElementAccess::isRecording(owner);
+    // Recorded whoever made the child: what it contains may be older.
+    bool const recording = ElementAccess::recordingLog(owner) != nullptr;
     std::vector<ModelElement> taken;
     if (model != nullptr && child->isInModel()) takeOutOfModel(*model, *child, recording ? &taken : nullptr);
     if (recording)
-        ElementAccess::recordUndo(owner, [model, child, owner = ModelElement(&owner), property = &property,
-                                          taken = std::move(taken)] {
+        ModelAccess::recordUndo(*model, [model, child, owner = ModelElement(&owner), property = &property,
+                                         taken = std::move(taken)] {
             restoreToModel(*model, taken);
             ElementAccess::setContainer(*child, owner.get(), property);
         });

@@ -14,7 +14,7 @@ std::u16string PropertySerializer::serialize(Value const& value) const
     bool first = true;
     for (ValueItem const& item : value.getItems()) {
         if (!first) text += u", ";
-        text += lexical::format(item);
+        lexical::appendText(text, item);
         first = false;
     }
     return text;

@@ -10,24 +10,24 @@
 
 namespace kz::core {
 
+namespace internal {
+struct ElementAccess;
+}
+
 // The collection of a multi-valued property of one element (its owner).
 // Changes are recorded in the owner's model, so that a transaction destroyed
 // uncommitted undoes them. The empty stand-in that reading gives for an
 // element without the collection has no owner and never changes.
 class AbstractOwnedCollection {
 public:
-    // Groups every change made while it lives, on any collection of the
-    // model, into one undoable step. Operations nest; the outermost one
-    // closes the step.
+    // Marks the changes made while it lives, on any collection of the model,
+    // as one collection operation. Operations nest. Transactions are undone
+    // as a whole, so an operation needs no bookkeeping of its own.
     class Operation {
     public:
-        explicit Operation(AbstractOwnedCollection const& collection);
-        ~Operation();
+        explicit Operation(AbstractOwnedCollection const&) {}
         Operation(Operation const&) = delete;
         Operation& operator=(Operation const&) = delete;
-
-    private:
-        Model model_;
     };
 
     AbstractOwnedCollection(AbstractOwnedCollection const&) = delete;
@@ -54,6 +54,13 @@ public:
     virtual void clear() = 0;
 
 protected:
+    friend struct internal::ElementAccess;
+
+    // Empties the collection without bookkeeping, for an element that is
+    // unmade or whose model is going: elements it contained leave it as their
+    // container, and nothing leaves the model or is recorded.
+    virtual void dropItems() noexcept = 0;
+
     // A null owner makes the stand-in.
     AbstractOwnedCollection(ModelElementImpl* owner, meta::Property property);
 
@@ -66,7 +73,8 @@ protected:
     // then, so that a change that nothing records copies nothing.
     bool isRecording() const;
     // Call after a change, when recording: keeps `undo` in the model's
-    // transaction together with a reference on the owner.
+    // transaction together with a reference on the owner (which keeps the
+    // collection alive).
     void recordUndo(std::function<void()> undo) const;
 
 private:

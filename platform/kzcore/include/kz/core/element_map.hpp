@@ -166,6 +166,14 @@ public:
         return insert(std::move(*typedKey), typed);
     }
 
+protected:
+    void dropItems() noexcept override
+    {
+        for (Entry const& entry : entries_) disown(entry.second);
+        entries_.clear();
+        sorted_ = 0;
+    }
+
 private:
     static bool keyBefore(Entry const& entry, K const& key) { return entry.first < key; }
 

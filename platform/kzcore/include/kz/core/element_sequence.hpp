@@ -4,6 +4,7 @@
 
 #include <boost/iterator/iterator_facade.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -89,6 +90,8 @@ public:
         Operation const operation(*this);
         beginChange();
         if (!admit(element)) return;
+        // A sequence filled item by item starts with room for a few.
+        if (items_.size() == items_.capacity()) items_.reserve(std::max<std::size_t>(4, items_.size() * 2));
         items_.push_back(element);
         if (isRecording()) recordUndo([this] { items_.pop_back(); });
         adopt(element);
@@ -104,6 +107,7 @@ public:
         std::size_t const from = first.getIndex();
         std::size_t const to = last.getIndex();
         if (from > to || to > items_.size()) throw std::out_of_range("ElementSequence::erase: bad range");
+        if (from == to) return iterator(this, from);
         auto const begin = items_.begin() + static_cast<std::ptrdiff_t>(from);
         auto const end = items_.begin() + static_cast<std::ptrdiff_t>(to);
         if (!isRecording()) {
@@ -155,6 +159,13 @@ public:
         T const typed(element);
         if (element && !typed) throw std::invalid_argument("element does not fit the sequence's element type");
         push_back(typed);
+    }
+
+protected:
+    void dropItems() noexcept override
+    {
+        for (T const& item : items_) disown(item);
+        items_.clear();
     }
 
 private:

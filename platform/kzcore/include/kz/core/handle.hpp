@@ -3,11 +3,15 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 
 namespace kz::core {
 
 // Base of every implementation object that handles refer to. The count is
 // intrusive and single-threaded: models and their elements live on one thread.
+// It is 32 bits wide, which leaves room after it for a derived class's first
+// 32-bit field.
 class RefCounted {
 public:
     RefCounted(RefCounted const&) = delete;
@@ -25,7 +29,7 @@ protected:
     virtual ~RefCounted() = default;
 
 private:
-    mutable std::size_t references_ = 0;
+    mutable std::uint32_t references_ = 0;
 };
 
 inline void intrusive_ptr_add_ref(RefCounted const* object) noexcept { object->addRef(); }
@@ -73,11 +77,21 @@ public:
 
     NarrowHandle() noexcept = default;
     explicit NarrowHandle(ImplT* impl) noexcept : BaseHandle(impl) {}
-    explicit NarrowHandle(RootHandle const& other) : BaseHandle(dynamic_cast<ImplT*>(other.get())) {}
+    explicit NarrowHandle(RootHandle const& other) : BaseHandle(narrowed(other.get())) {}
 
     ImplT* get() const noexcept { return static_cast<ImplT*>(BaseHandle::get()); }
     ImplT* operator->() const noexcept { return get(); }
     ImplT& operator*() const noexcept { return *get(); }
+
+private:
+    // An object of exactly the type ImplT is told without a search of the
+    // class hierarchy.
+    template <class Object>
+    static ImplT* narrowed(Object* object)
+    {
+        if (object != nullptr && typeid(*object) == typeid(ImplT)) return static_cast<ImplT*>(object);
+        return dynamic_cast<ImplT*>(object);
+    }
 };
 
 } // namespace kz::core

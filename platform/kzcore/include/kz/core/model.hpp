@@ -15,7 +15,8 @@ namespace kz::core {
 
 namespace internal {
 struct ModelAccess;
-}
+struct ChangeLog;
+} // namespace internal
 
 // The group of models that work together. This framework keeps every model
 // on its own, so a constellation carries nothing yet.
@@ -59,6 +60,9 @@ private:
     friend struct internal::ModelAccess;
     struct State;
     std::unique_ptr<State> state_;
+    // The change log of the innermost open transaction while changes are
+    // recorded; null outside transactions and while one is undone.
+    internal::ChangeLog* recording_ = nullptr;
 };
 
 } // namespace kz::core

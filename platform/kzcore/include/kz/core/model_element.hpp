@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace kz::core {
@@ -116,23 +117,40 @@ protected:
     template <class T>
     void setAttribute(meta::Property const& property, T const& value)
     {
+        // In place where nothing is recorded; storeItem checks, records and
+        // refuses otherwise.
+        if (meta::FieldPlace const* const place = unrecordedAttributePlace(property, fieldKindOf<T>())) {
+            field<T>(place->offset) = value;
+            if (place->setMask != 0) markSet(*place, true);
+            return;
+        }
         storeItem(property, ValueItem(std::in_place_type<T>, value));
     }
     ModelElement getElement(meta::Property const& property) const;
     void setElement(meta::Property const& property, ModelElement const& element);
+    // The collection as a C: std::bad_cast when it is none.
     template <class C>
     C const& getCollectionAs(meta::Property const& property) const
     {
-        return dynamic_cast<C const&>(getCollection(property));
+        return collectionAs<C const>(getCollection(property));
     }
     template <class C>
     C& getCollectionAs(meta::Property const& property)
     {
-        return dynamic_cast<C&>(getCollection(property));
+        return collectionAs<C>(getCollection(property));
     }
 
 private:
     friend struct internal::ElementAccess;
+
+    // A collection of exactly the type C is told without a search of the
+    // class hierarchy.
+    template <class C, class Collection>
+    static C& collectionAs(Collection& collection)
+    {
+        if (typeid(collection) == typeid(C)) return static_cast<C&>(collection);
+        return dynamic_cast<C&>(collection);
+    }
 
     template <class T>
     static constexpr meta::FieldKind fieldKindOf()
@@ -180,10 +198,18 @@ private:
     void storeItem(meta::Property const& property, std::optional<ValueItem> item);
     // Writes a single-valued field without checks or recording.
     void writeField(meta::PropertyImpl const& property, std::optional<ValueItem> item);
+    // The place of a primitive property of the element's class whose values
+    // are of `kind`, when a change of it may be written there directly: the
+    // model allows the change (throws std::logic_error otherwise) and does
+    // not record it. Null otherwise.
+    meta::FieldPlace const* unrecordedAttributePlace(meta::Property const& property, meta::FieldKind kind);
 
     void constructFields();
     void destroyFields() noexcept;
 
+    // The serial of the transaction the element was made in; 0 for none. It
+    // comes first, so that it fills the room the 32-bit count leaves.
+    std::uint32_t madeIn_ = 0;
     meta::Class class_;
     ModelImpl* model_;
     boost::uuids::uuid uuid_;

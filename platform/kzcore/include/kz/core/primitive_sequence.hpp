@@ -3,6 +3,7 @@
 #include "kz/core/abstract_owned_collection.hpp"
 #include "kz/core/primitive_value_traits.hpp"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/iterator/transform_iterator.hpp>
 
 #include <cstddef>
@@ -42,11 +43,12 @@ struct ItemAs {
 // says how they map to values. A type that is itself an item alternative
 // (texts, numbers, ...) is kept as items in SharedItems, which a value read
 // from the sequence shares, so reading it copies nothing; another type (an
-// enumeration, say) is kept as T and converted when read.
+// enumeration, say) is kept as T, the first few in place, and converted when
+// read.
 template <class T>
 class PrimitiveSequence : public AbstractPrimitiveSequence {
     static constexpr bool keptAsItems = detail::IsAlternative<T, ValueItem>::value;
-    using Storage = std::conditional_t<keptAsItems, SharedItems, std::vector<T>>;
+    using Storage = std::conditional_t<keptAsItems, SharedItems, boost::container::small_vector<T, 4>>;
 
 public:
     using value_type = T;
@@ -54,7 +56,7 @@ public:
     using const_reference = T const&;
     using const_iterator = std::conditional_t<keptAsItems,
                                               boost::transform_iterator<detail::ItemAs<T>, ValueItem const*>,
-                                              typename std::vector<T>::const_iterator>;
+                                              typename Storage::const_iterator>;
     using iterator = const_iterator;
     using size_type = std::size_t;
 
@@ -93,9 +95,15 @@ public:
     void clear() override
     {
         beginChange();
-        Storage removed;
-        std::swap(removed, items_);
-        if (isRecording()) recordUndo([this, removed = std::move(removed)] { items_ = removed; });
+        if (isRecording()) {
+            if constexpr (keptAsItems)
+                recordUndo([this, removed = items_] { items_ = removed; });
+            else
+                recordUndo([this, removed = std::vector<T>(items_.begin(), items_.end())] {
+                    items_.assign(removed.begin(), removed.end());
+                });
+        }
+        items_.clear();
     }
 
     void appendItem(ValueItem item) override
@@ -105,6 +113,9 @@ public:
         else
             append(PrimitiveValueTraits<T>::fromItem(item));
     }
+
+protected:
+    void dropItems() noexcept override { items_.clear(); }
 
 private:
     template <class Item>

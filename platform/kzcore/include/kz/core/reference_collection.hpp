@@ -44,6 +44,9 @@ protected:
     void release(ModelElement const& element);
     // After a stored proxy was replaced by what it resolved to.
     void forgetProxy(ModelElement const& proxy) const;
+    // When the items are dropped (see dropItems): an element this collection
+    // contains leaves it as its container.
+    void disown(ModelElement const& element) const noexcept;
     // The part of the proxy rule that does not depend on the element type:
     // true when `resolved` must not replace the stored proxy because it is
     // itself a proxy, or because this non-composite collection's owner does

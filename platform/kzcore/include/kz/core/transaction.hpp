@@ -5,13 +5,9 @@
 
 #include <boost/optional.hpp>
 
-#include <memory>
+#include <cstddef>
 
 namespace kz::core {
-
-namespace internal {
-struct ChangeLog;
-}
 
 // A group of changes to one model. Changes made while it is the model's
 // innermost open transaction are recorded; commit keeps them, and a
@@ -33,14 +29,14 @@ public:
     // not the model's innermost one.
     void commit(boost::optional<Value> const& result);
     // Whether the transaction is open (neither committed nor undone).
-    bool isActive() const { return log_ != nullptr; }
+    bool isActive() const { return static_cast<bool>(model_); }
 
 private:
     friend class ModelImpl;
-    Transaction(Model model, std::unique_ptr<internal::ChangeLog> log);
+    Transaction(Model model, std::size_t depth);
 
-    Model model_;
-    std::unique_ptr<internal::ChangeLog> log_;
+    Model model_;       // empty once the transaction has ended
+    std::size_t depth_; // how many transactions of the model it is opened in
 };
 
 } // namespace kz::core
