@@ -6,6 +6,7 @@
 
 #include "foundation/core/diag.hpp"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
@@ -62,7 +63,8 @@ struct ModelImpl::State {
     ElementIndex elements;
     std::uint32_t joins = 0; // the join order the next joining element gets
     ModelElementImpl* firstMember = nullptr; // every live element made for the model
-    std::vector<internal::ChangeLog> transactions; // the open ones, innermost last
+    // The open transactions, innermost last; mostly one at a time.
+    boost::container::small_vector<internal::ChangeLog, 1> transactions;
     std::uint32_t lastSerial = 0;                  // of the transaction begun last
     bool undoing = false;
 };
