@@ -140,13 +140,6 @@ void appendText(std::u16string& text, ValueItem const& item)
     std::visit(Appender{text}, item);
 }
 
-std::u16string format(ValueItem const& item)
-{
-    std::u16string text;
-    appendText(text, item);
-    return text;
-}
-
 std::optional<ValueItem> parse(meta::PrimitiveKind kind, std::string_view text)
 {
     switch (kind) {

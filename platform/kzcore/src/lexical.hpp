@@ -14,12 +14,10 @@
 
 namespace kz::core::lexical {
 
-// The text of an item: decimal numbers, "true"/"false", an ISO 8601 date and
-// time ("2021-03-04T10:22:33", a fraction ".123456" when it is not zero) or
-// "not-a-date-time"/"-infinity"/"+infinity", the text itself, and an element
-// as its uuid (empty text for an empty element).
-std::u16string format(ValueItem const& item);
-// The same, appended to `text`.
+// Appends the text of an item: decimal numbers, "true"/"false", an ISO 8601
+// date and time ("2021-03-04T10:22:33", a fraction ".123456" when it is not
+// zero) or "not-a-date-time"/"-infinity"/"+infinity", the text itself, and an
+// element as its uuid (nothing for an empty element).
 void appendText(std::u16string& text, ValueItem const& item);
 
 // The item a UTF-8 text gives for a primitive kind; nothing when the text is
