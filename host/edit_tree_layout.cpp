@@ -34,10 +34,14 @@ public:
     std::vector<Line> lines()
     {
         std::size_t const vertexCount = boost::num_vertices(graph_);
-        lines_.reserve(vertexCount);
+        std::vector<Vertex> roots;
         for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_)))
             if (!hasPlacementParent(vertex))
-                walkFrom(vertex, nullptr);
+                roots.push_back(vertex);
+        // Without a cycle of parents every root and every edge gives one line.
+        lines_.reserve(roots.size() + boost::num_edges(graph_));
+        for (Vertex const root : roots)
+            walkFrom(root, nullptr);
         // Every vertex has one placement parent or none, so each is laid out
         // once at most; only a cycle of parents leaves some unreached. Each
         // of those starts a tree of its own, and the walk now skips what it

@@ -4,9 +4,11 @@
 #include "comparisons/graph/edit_graph.hpp"
 #include "comparisons/graph/relate.hpp"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/range/iterator_range.hpp>
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -14,18 +16,25 @@ namespace comparisons {
 
 namespace graph_detail {
 
+// One walk over the vertex list finds the top-level vertices of every side;
+// the root then adopts them side by side, each side's in vertex order.
 template <std::size_t N>
 void adoptTopLevelVertices(NodeEditGraph<N>& graph, VertexOf<NodeEditGraph<N>> root)
 {
+    using Vertex = VertexOf<NodeEditGraph<N>>;
+    std::array<boost::container::small_vector<Vertex, 16>, N> topLevel;
     auto& rootProperties = graph[root];
+    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
+        auto const& flags = graph[vertex].topLevel;
+        for (Side const side : allSides<N>)
+            if (side(rootProperties.edit) && side(flags))
+                side(topLevel).push_back(vertex);
+    }
     for (Side const side : allSides<N>) {
         if (!side(rootProperties.edit))
             continue;
-        for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-            bool& topLevel = side(graph[vertex].topLevel);
-            if (!topLevel)
-                continue;
-            topLevel = false;
+        for (Vertex const vertex : side(topLevel)) {
+            side(graph[vertex].topLevel) = false;
             relateOnSide(graph, root, vertex, side);
         }
         side(rootProperties.topLevel) = true;
