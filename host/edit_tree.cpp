@@ -43,7 +43,8 @@ void printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, 
         auto const& edit = graph[line.vertex].edit;
         out.putSpaces(2 * line.depth);
         if (line.crossReference) {
-            putMarks<N>(out, relationMarks<N>(graph, *line.crossReference));
+            auto const edge = boost::edge(lines[line.parent].vertex, line.vertex, graph).first;
+            putMarks<N>(out, relationMarks<N>(graph, edge));
             out.put("^ ");
         } else {
             putMarks<N>(out, sideMarks<N>(edit));

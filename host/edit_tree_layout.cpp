@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace vorda_diff {
@@ -34,19 +36,33 @@ public:
     std::vector<Line> lines()
     {
         std::size_t const vertexCount = boost::num_vertices(graph_);
-        std::vector<Vertex> roots;
-        for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_)))
-            if (!hasPlacementParent(vertex))
-                roots.push_back(vertex);
-        // Without a cycle of parents every root and every edge gives one line.
-        lines_.reserve(roots.size() + boost::num_edges(graph_));
-        for (Vertex const root : roots)
-            walkFrom(root, nullptr);
+        // Every vertex gives one line at most and every edge one more, so
+        // this reserve never moves the lines; what stays unused is address
+        // space the walk never touches.
+        std::size_t const mostLines = vertexCount + boost::num_edges(graph_);
+        if (mostLines > maxLines)
+            throw std::length_error("the edit graph is too large to lay out");
+        lines_.reserve(mostLines);
         // Every vertex has one placement parent or none, so each is laid out
-        // once at most; only a cycle of parents leaves some unreached. Each
-        // of those starts a tree of its own, and the walk now skips what it
-        // has laid out.
-        if (lines_.size() - crossReferences_ < vertexCount) {
+        // once at most; once all are, none of the vertices not yet looked at
+        // is a root. Roots are looked for from the last vertex backwards, as
+        // a graph's root usually comes last: its tree is then laid out after
+        // a look at a few vertices instead of all of them. Trees so found
+        // stand in reverse vertex order of their roots until put right.
+        std::vector<std::size_t> treeStarts;
+        auto const vertices = boost::vertices(graph_);
+        for (auto vertex = vertices.second; vertex != vertices.first && laidOutCount() < vertexCount;) {
+            --vertex;
+            if (!hasPlacementParent(*vertex)) {
+                treeStarts.push_back(lines_.size());
+                walkFrom(*vertex, nullptr);
+            }
+        }
+        putTreesInRootOrder(treeStarts);
+        // Only a cycle of parents leaves vertices unreached. Each of those
+        // starts a tree of its own, and the walk now skips what it has laid
+        // out.
+        if (laidOutCount() < vertexCount) {
             boost::unordered_flat_set<Vertex> laidOut;
             for (Line const& line : lines_)
                 if (!line.crossReference)
@@ -60,6 +76,34 @@ public:
 
 private:
     static constexpr std::size_t noNode = std::numeric_limits<std::size_t>::max();
+    // Line indexes and depths stay below 2^31 (see TreeLine).
+    static constexpr std::size_t maxLines = std::size_t(1) << 31;
+
+    std::size_t laidOutCount() const { return lines_.size() - crossReferences_; }
+
+    // Reverses the order of the trees starting at treeStarts (ascending, the
+    // last one ending at the last line), keeping each tree's own order and
+    // its lines' parent indexes right.
+    void putTreesInRootOrder(std::vector<std::size_t> const& treeStarts)
+    {
+        if (treeStarts.size() < 2)
+            return;
+        std::size_t const end = lines_.size();
+        // Reversing all lines, then each tree, reverses the trees.
+        std::reverse(lines_.begin(), lines_.end());
+        std::size_t newStart = 0;
+        for (std::size_t tree = treeStarts.size(); tree-- > 0;) {
+            std::size_t const oldStart = treeStarts[tree];
+            std::size_t const oldEnd = tree + 1 < treeStarts.size() ? treeStarts[tree + 1] : end;
+            auto const first = lines_.begin() + static_cast<std::ptrdiff_t>(newStart);
+            auto const last = first + static_cast<std::ptrdiff_t>(oldEnd - oldStart);
+            std::reverse(first, last);
+            for (auto line = first; line != last; ++line)
+                if (line->parent != Line::noParent)
+                    line->parent = static_cast<std::uint32_t>(line->parent - oldStart + newStart);
+            newStart += oldEnd - oldStart;
+        }
+    }
 
     // A child edge with the sides it records, the child's positions and,
     // while the sides are merged, the child's node in the order.
@@ -110,6 +154,9 @@ private:
         std::size_t const first = firstSide(child);
         if (first == N || !onSide(edge, first))
             return false;
+        // The in-edge set knows its size: a sole in-edge needs no walk.
+        if (boost::in_degree(child, graph_) == 1)
+            return true;
         std::size_t candidates = 0;
         for (Edge const& other : boost::make_iterator_range(boost::in_edges(child, graph_)))
             candidates += onSide(other, first) ? 1 : 0;
@@ -155,7 +202,7 @@ private:
     // With laidOut, skips and records the vertices laid out.
     void walkFrom(Vertex root, boost::unordered_flat_set<Vertex>* laidOut)
     {
-        pending_.push_back(Line{root, boost::none, 0, Line::noParent});
+        pending_.push_back(Line{root, Line::noParent, 0, false});
         while (!pending_.empty()) {
             Line const line = pending_.back();
             pending_.pop_back();
@@ -167,12 +214,11 @@ private:
                 continue;
             }
 
-            std::size_t const self = lines_.size() - 1;
+            auto const self = static_cast<std::uint32_t>(lines_.size() - 1);
+            std::uint32_t const depth = line.depth + 1;
             std::vector<Edge> const& children = orderedChildEdges(line.vertex);
             for (auto edge = children.rbegin(); edge != children.rend(); ++edge)
-                pending_.push_back(Line{boost::target(*edge, graph_),
-                                        placesTarget(*edge) ? boost::none : boost::make_optional(*edge),
-                                        line.depth + 1, self});
+                pending_.push_back(Line{boost::target(*edge, graph_), self, depth, !placesTarget(*edge)});
         }
     }
 

@@ -22,31 +22,34 @@
 
 #include "comparisons/graph/edit_graph.hpp"
 
-#include <boost/optional.hpp>
-
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 namespace vorda_diff {
 
+// One line of the layout, kept small: a layout has a line per root and per
+// edge, and lives while the tree is printed.
 template <std::size_t N>
 struct TreeLine {
     using Graph = comparisons::NodeEditGraph<N>;
-    static constexpr std::size_t noParent = std::numeric_limits<std::size_t>::max();
+    static constexpr std::uint32_t noParent = std::numeric_limits<std::uint32_t>::max();
 
     // The vertex laid out here; for a cross-reference, the child it stands for.
     comparisons::VertexOf<Graph> vertex;
-    // Set for a cross-reference: the edge from the parent it stands under.
-    boost::optional<comparisons::EdgeOf<Graph>> crossReference;
-    // 0 for a root.
-    std::size_t depth = 0;
     // Index of the line of the vertex this line stands under, or noParent.
-    std::size_t parent = noParent;
+    std::uint32_t parent;
+    // 0 for a root.
+    std::uint32_t depth : 31;
+    // Set for a cross-reference: it stands for the edge from the vertex of
+    // the parent line to vertex (boost::edge finds it, out-edges being a set).
+    std::uint32_t crossReference : 1;
 };
 
 // The lines of the tree in printing order (depth first, parents before their
 // children); every vertex has exactly one line that is not a cross-reference.
+// Throws std::length_error for a graph of more than 2^31 vertices and edges.
 template <std::size_t N>
 std::vector<TreeLine<N>> layOutEditTree(comparisons::NodeEditGraph<N> const& graph);
 

@@ -38,10 +38,30 @@ struct GraphBuilder {
         graph[child].position[side] = position;
     }
 
+    // Prints the layout, after checking how its lines hang together: a root
+    // has depth 0 and no parent; any other line stands one level below an
+    // earlier line that is no cross-reference, whose vertex has an edge to
+    // its own.
     std::string print() const
     {
+        auto const lines = vorda_diff::layOutEditTree<N>(graph);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            auto const& line = lines[index];
+            if (line.parent == vorda_diff::TreeLine<N>::noParent) {
+                EXPECT_EQ(line.depth, 0u) << "line " << index;
+                EXPECT_FALSE(line.crossReference) << "line " << index;
+                continue;
+            }
+            EXPECT_LT(line.parent, index) << "line " << index;
+            if (line.parent >= index)
+                continue;
+            auto const& parent = lines[line.parent];
+            EXPECT_EQ(line.depth, parent.depth + 1) << "line " << index;
+            EXPECT_FALSE(parent.crossReference) << "line " << index;
+            EXPECT_TRUE(boost::edge(parent.vertex, line.vertex, graph).second) << "line " << index;
+        }
         vorda_diff::TextOutput out;
-        vorda_diff::printEditTree<N>(out, graph, vorda_diff::layOutEditTree<N>(graph));
+        vorda_diff::printEditTree<N>(out, graph, lines);
         return out.text();
     }
 
