@@ -21,14 +21,16 @@
 
 namespace vorda_diff {
 
-// Prints the lines of the graph's layout (layOutEditTree).
+// Prints the lines of the graph's layout (layOutEditTree). Returns whether
+// some vertex differs between the sides (editDiffers, edit_differences.hpp):
+// every vertex has a line, so the graph differs exactly then.
 template <std::size_t N>
-void printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
+bool printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
                    std::vector<TreeLine<N>> const& lines);
 
-extern template void printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
+extern template bool printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
                                       std::vector<TreeLine<2>> const&);
-extern template void printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
+extern template bool printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
                                       std::vector<TreeLine<3>> const&);
 
 } // namespace vorda_diff

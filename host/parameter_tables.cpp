@@ -148,7 +148,7 @@ bool showsChange(UnfilteredParamViewModel const& table)
 } // namespace
 
 template <std::size_t N>
-void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
+bool printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
                           std::vector<TreeLine<N>> const& lines)
 {
     auto const factories = ViewModels<N>::factories();
@@ -181,6 +181,7 @@ void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
         out.endLine();
         for (auto const& entry : table->getParameterTable()->getEntries()) printEntry<N>(out, entry);
     }
+    return headed;
 }
 
 template <std::size_t N>
@@ -197,9 +198,9 @@ bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
     return false;
 }
 
-template void printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
+template bool printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
                                       std::vector<TreeLine<2>> const&);
-template void printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
+template bool printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
                                       std::vector<TreeLine<3>> const&);
 template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
 template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);

@@ -18,8 +18,7 @@
 // A vertex is changed when it is absent on some side, has a modified flag
 // set, or its table shows an edit type other than unchanged. Vertices without
 // a parameter comparison that a factory handles are left out. Whether a table
-// shows a change is read from the comparison's rows (parameter_rows.hpp):
-// view models are made only for the tables printed.
+// shows a change is read from its view model's edit types.
 
 #include "edit_tree_layout.hpp"
 #include "text_output.hpp"
@@ -31,8 +30,9 @@
 
 namespace vorda_diff {
 
+// Returns whether it printed a table: whether some vertex is changed.
 template <std::size_t N>
-void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
+bool printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
                           std::vector<TreeLine<N>> const& lines);
 
 // Whether the parameter table of some vertex shows an edit type other than
@@ -40,9 +40,9 @@ void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
 template <std::size_t N>
 bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph);
 
-extern template void printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
+extern template bool printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
                                              std::vector<TreeLine<2>> const&);
-extern template void printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
+extern template bool printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
                                              std::vector<TreeLine<3>> const&);
 extern template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
 extern template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);

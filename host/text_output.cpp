@@ -2,6 +2,8 @@
 
 #include <kb/i18n.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace vorda_diff {
@@ -14,6 +16,14 @@ TextOutput::TextOutput(std::FILE* file) : file_(file)
 
 void TextOutput::putUtf8(std::u16string const& text)
 {
+    // ASCII, the common case, is its own UTF-8, one byte per code unit.
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+        std::size_t const end = buffer_.size();
+        buffer_.resize(end + text.size());
+        std::transform(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](char16_t unit) { return static_cast<char>(unit); });
+        return;
+    }
     kb::i18n::append_string(buffer_, text);
 }
 

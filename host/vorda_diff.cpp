@@ -6,7 +6,6 @@
 // Exit status: 0 no difference, 1 differences, 2 trouble (message on stderr).
 
 #include "command_line.hpp"
-#include "edit_differences.hpp"
 #include "edit_tree.hpp"
 #include "edit_tree_layout.hpp"
 #include "package_kind.hpp"
@@ -70,17 +69,23 @@ int run(std::vector<std::u16string> const& arguments, bool withParameters)
         new comparisons::ComparisonGraph<N>(compareByPath<N>(vorda_diff::packageKind(arguments), paths)));
     auto const& graph = result->graph;
 
+    bool differs = false;
     {
         auto const lines = vorda_diff::layOutEditTree<N>(graph);
         vorda_diff::TextOutput out(stdout);
-        vorda_diff::printEditTree<N>(out, graph, lines);
-        if (withParameters)
-            vorda_diff::printParameterTables<N>(out, graph, lines);
+        differs = vorda_diff::printEditTree<N>(out, graph, lines);
+        // A property can differ where no vertex is marked modified (a text
+        // other than the change text, an attribute value): that is a
+        // difference too. Where no vertex differs, the tables printed are
+        // exactly those that show a change.
+        if (withParameters) {
+            bool const tablePrinted = vorda_diff::printParameterTables<N>(out, graph, lines);
+            differs = differs || tablePrinted;
+        }
         out.flush();
     }
-    // A property can differ where no vertex is marked modified (a text other
-    // than the change text, an attribute value): that is a difference too.
-    bool const differs = vorda_diff::hasDifferences<N>(graph) || vorda_diff::hasParameterDifferences<N>(graph);
+    if (!differs && !withParameters)
+        differs = vorda_diff::hasParameterDifferences<N>(graph);
     releaseAtExit<N>(result);
     return differs ? kDifferences : kNoDifference;
 }

@@ -76,6 +76,25 @@ TEST_F(VordaDiffCommand, ExitStatusTellsWhetherThePackagesDiffer)
     std::string const other = requirementPackage("other.vordax", "stops sooner");
     EXPECT_THAT(run({base, mine, other}).out, HasSubstr("  [P C C] 1 : Brake\n"));
 
+    // Printing the parameter tables leaves the status as it is, whether a
+    // flag or a property value alone tells the difference, or nothing does.
+    struct Case {
+        std::vector<std::string> packages;
+        int status;
+    };
+    for (Case const& c : std::vector<Case>{
+             {{base, base}, 0},
+             {{base, mine}, 1},
+             {{base, renamed}, 1},
+             {{base, base, base}, 0},
+             {{base, base, renamed}, 1},
+         }) {
+        std::vector<std::string> withTables = c.packages;
+        withTables.insert(withTables.begin(), "--params");
+        EXPECT_EQ(run(c.packages).status, c.status) << c.packages.size() << " packages";
+        EXPECT_EQ(run(withTables).status, c.status) << c.packages.size() << " packages, --params";
+    }
+
     std::string const links = linkPackage("trace.kelvx");
     Outcome const linkSets = run({links, links});
     EXPECT_EQ(linkSets.status, 0) << linkSets.err;

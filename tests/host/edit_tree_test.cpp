@@ -41,7 +41,7 @@ struct GraphBuilder {
     // Prints the layout, after checking how its lines hang together: a root
     // has depth 0 and no parent; any other line stands one level below an
     // earlier line that is no cross-reference, whose vertex has an edge to
-    // its own.
+    // its own. Printing tells a difference where hasDifferences does.
     std::string print() const
     {
         auto const lines = vorda_diff::layOutEditTree<N>(graph);
@@ -61,7 +61,7 @@ struct GraphBuilder {
             EXPECT_TRUE(boost::edge(parent.vertex, line.vertex, graph).second) << "line " << index;
         }
         vorda_diff::TextOutput out;
-        vorda_diff::printEditTree<N>(out, graph, lines);
+        EXPECT_EQ(vorda_diff::printEditTree<N>(out, graph, lines), vorda_diff::hasDifferences<N>(graph));
         return out.text();
     }
 

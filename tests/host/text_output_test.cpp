@@ -2,6 +2,8 @@
 
 #include "support/temp_dir.hpp"
 
+#include <kb/i18n.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -46,6 +48,20 @@ TEST(TextOutput, ReachesTheFileWholeOrReportsThatItCannot)
     failing.endLine();
     EXPECT_THROW(failing.flush(), std::runtime_error);
     std::fclose(full);
+}
+
+TEST(TextOutput, PutsUtf16AsTheLibrarysUtf8)
+{
+    // ASCII is copied unit by unit, anything else goes through the converter.
+    for (std::u16string const& text : std::vector<std::u16string>{
+             u"", u"1 : Line pressure reporting", u"\u007f", u"\u0080", u"Pr\u00fcfung", u"A \u2192 B",
+             u"\U0001F697 car", std::u16string(1, char16_t(0xD800)) + u"lone", u"end " + std::u16string(1, char16_t(0xDC00)),
+         }) {
+        TextOutput out;
+        out.put("> ");
+        out.putUtf8(text);
+        EXPECT_EQ(out.text(), "> " + kb::i18n::to_string(text)) << kb::i18n::to_string(text);
+    }
 }
 
 } // namespace
