@@ -1,5 +1,7 @@
 #include "edit_tree_layout.hpp"
 
+#include "prefetch.hpp"
+
 #include "comparisons/core/utilities/side.hpp"
 
 #include <boost/range/iterator_range.hpp>
@@ -228,16 +230,24 @@ private:
     // answer stays valid until the next call.
     std::vector<Edge> const& orderedChildEdges(Vertex parent)
     {
-        // One pass over the edges reads everything the sides need.
+        // The edges, their sides and their children lie scattered over the
+        // heap: a first pass collects the edges and asks for what the second
+        // pass and placesTarget read, so those reads overlap.
         records_.clear();
         for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
-            auto const& positions = graph_[boost::target(edge, graph_)].position;
-            ChildRecord record{edge, {}, {}, noNode};
+            Vertex const child = boost::target(edge, graph_);
+            prefetch(&graph_[edge]);
+            prefetch(child);
+            prefetch(&graph_[child].position);
+            prefetch(&graph_[child].edit);
+            records_.push_back(ChildRecord{edge, {}, {}, noNode});
+        }
+        for (ChildRecord& record : records_) {
+            auto const& positions = graph_[boost::target(record.edge, graph_)].position;
             for (std::size_t side = 0; side < N; ++side) {
-                record.onSide[side] = onSide(edge, side);
+                record.onSide[side] = onSide(record.edge, side);
                 record.position[side] = positions[side] ? *positions[side] : std::numeric_limits<int>::max();
             }
-            records_.push_back(record);
         }
 
         links_.clear();
