@@ -200,6 +200,17 @@ private:
         std::sort(begin, end, [&](auto const& a, auto const& b) { return vertexIndex(vertexOf(a)) < vertexIndex(vertexOf(b)); });
     }
 
+    // The first and last out-edges of vertex, which its own walk soon reads
+    // (for up to two edges, all of them); its edge set has been asked for.
+    void prefetchFirstOutEdges(Vertex vertex) const
+    {
+        auto const& edges = graph_.out_edge_list(vertex);
+        if (edges.empty())
+            return;
+        prefetch(&*edges.begin());
+        prefetch(&*edges.rbegin());
+    }
+
     // Depth first from root, parents before children, with an explicit stack.
     // With laidOut, skips and records the vertices laid out.
     void walkFrom(Vertex root, boost::unordered_flat_set<Vertex>* laidOut)
@@ -219,8 +230,11 @@ private:
             auto const self = static_cast<std::uint32_t>(lines_.size() - 1);
             std::uint32_t const depth = line.depth + 1;
             std::vector<Edge> const& children = orderedChildEdges(line.vertex);
-            for (auto edge = children.rbegin(); edge != children.rend(); ++edge)
-                pending_.push_back(Line{boost::target(*edge, graph_), self, depth, !placesTarget(*edge)});
+            for (auto edge = children.rbegin(); edge != children.rend(); ++edge) {
+                Vertex const child = boost::target(*edge, graph_);
+                prefetchFirstOutEdges(child);
+                pending_.push_back(Line{child, self, depth, !placesTarget(*edge)});
+            }
         }
     }
 
@@ -232,12 +246,13 @@ private:
     {
         // The edges, their sides and their children lie scattered over the
         // heap: a first pass collects the edges and asks for what the second
-        // pass and placesTarget read, so those reads overlap.
+        // pass and placesTarget read, and for each child's edge set, which
+        // its own walk reads, so those reads overlap.
         records_.clear();
         for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
             Vertex const child = boost::target(edge, graph_);
             prefetch(&graph_[edge]);
-            prefetch(child);
+            prefetch(&graph_.out_edge_list(child));
             prefetch(&graph_[child].position);
             prefetch(&graph_[child].edit);
             records_.push_back(ChildRecord{edge, {}, {}, noNode});
