@@ -4,8 +4,17 @@
 
 #include "elements/subgraph_comparator_factory.hpp"
 
+#include "foundation/embedded_elements.hpp"
+
+#include "comparisons/core/node.hpp"
+#include "comparisons/core/utilities/side.hpp"
+#include "comparisons/graph/edit_graph.hpp"
+
+#include <boost/optional.hpp>
+
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vorda::comparisons {
@@ -20,5 +29,29 @@ template <std::size_t N>
 SubgraphComparatorFactoryList<N> getSubgraphComparatorFactories();
 
 // Instantiated for N = 2 and N = 3.
+
+// Whether the node has the type of an owner of some family's elements: a
+// link, a requirement item, a link set or a requirement set.
+inline bool isFamilyOwnerType(boost::optional<::comparisons::Node> const& node)
+{
+    if (!node)
+        return false;
+    std::string const& type = node->type;
+    return type == datamodel::nodeTypeOf<vorda::datamodel::RequirementItem>() ||
+           type == datamodel::nodeTypeOf<vorda::datamodel::Link>() ||
+           type == datamodel::nodeTypeOf<vorda::datamodel::RequirementSet>() ||
+           type == datamodel::nodeTypeOf<vorda::datamodel::LinkSet>();
+}
+
+// False where no family of the list applies to edit: no side's node has an
+// owner's type. A driver passes such a vertex by without asking each family.
+template <std::size_t N>
+bool mayOwnFamilyElements(::comparisons::NodeEdit<N> const& edit)
+{
+    for (::comparisons::Side const side : ::comparisons::allSides<N>)
+        if (isFamilyOwnerType(side(edit)))
+            return true;
+    return false;
+}
 
 } // namespace vorda::comparisons

@@ -51,13 +51,13 @@ template <class Choices, std::size_t N>
 
     // The sub-comparators live until the driver returns.
     SubcomparatorRuns<N> subcomparatorRuns;
-    subcomparatorRuns.graftUnderVertices(result);
+    auto const topLevelAfterGrafting = subcomparatorRuns.graftUnderVertices(result);
 
     // The set's root is never marked modified.
     ::comparisons::NodeEdit<N> rootEdit;
     for (std::size_t side = N; side-- > 0;)
         rootEdit.sides[side] = datamodel::makeNode<Set>(sets[side]);
-    auto const root = ::comparisons::addRootVertex(result, std::move(rootEdit));
+    auto const root = ::comparisons::addRootVertex(result, std::move(rootEdit), topLevelAfterGrafting);
 
     subcomparatorRuns.graftUnderRoot(result, root);
 

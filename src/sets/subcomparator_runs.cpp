@@ -2,6 +2,8 @@
 
 #include "elements/subgraph_comparator_factories.hpp"
 
+#include "comparisons/core/utilities/side.hpp"
+
 #include <boost/graph/adjacency_list.hpp>
 
 namespace vorda::comparisons::common {
@@ -23,17 +25,25 @@ SubcomparatorRuns<N>::~SubcomparatorRuns()
 }
 
 template <std::size_t N>
-void SubcomparatorRuns<N>::graftUnderVertices(::comparisons::NodeEditGraph<N>& graph)
+::comparisons::TopLevelVertices<N> SubcomparatorRuns<N>::graftUnderVertices(::comparisons::NodeEditGraph<N>& graph)
 {
+    ::comparisons::TopLevelVertices<N> topLevel;
     // The end of a vertex list is fixed while vertices are appended, so the
     // walk reaches the grafted vertices as well.
     for (auto vertexIt = boost::vertices(graph).first; vertexIt != boost::vertices(graph).second; ++vertexIt) {
         NodeVertex<N> const vertex = *vertexIt;
-        for (auto const& comparator : comparators_) {
-            if (comparator->isApplicable(graph[vertex].edit))
-                mergeSubgraph(comparator->compare(graph[vertex].edit).graph, graph, vertex);
+        auto const& properties = graph[vertex];
+        if (mayOwnFamilyElements<N>(properties.edit)) {
+            for (auto const& comparator : comparators_) {
+                if (comparator->isApplicable(properties.edit))
+                    mergeSubgraph(comparator->compare(properties.edit).graph, graph, vertex);
+            }
         }
+        for (::comparisons::Side const side : ::comparisons::allSides<N>)
+            if (side(properties.topLevel))
+                side(topLevel).push_back(vertex);
     }
+    return topLevel;
 }
 
 template <std::size_t N>

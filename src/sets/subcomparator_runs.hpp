@@ -3,6 +3,7 @@
 // result graph and grafts what they return: below every item or link vertex
 // after its children, below the set's root before its children.
 
+#include "comparisons/graph/add_root_vertex.hpp"
 #include "comparisons/graph/edit_graph.hpp"
 #include "comparisons/subgraph_comparator.hpp"
 #include "sets/subgraph_merge.hpp"
@@ -29,8 +30,11 @@ public:
 
     // Offers every vertex of graph, from the first to the end of the vertex
     // list (so the vertices grafted on the way too), to each sub-comparator
-    // in turn, and merges each result below the vertex.
-    void graftUnderVertices(::comparisons::NodeEditGraph<N>& graph);
+    // in turn, and merges each result below the vertex. Returns the vertices
+    // top-level on each side afterwards, in vertex order: a vertex's flags
+    // are final once the walk has passed it, as merges change only the
+    // vertices they append.
+    ::comparisons::TopLevelVertices<N> graftUnderVertices(::comparisons::NodeEditGraph<N>& graph);
 
     // Offers root to each sub-comparator in turn and merges each result below
     // it, before its existing children.

@@ -9,6 +9,7 @@
 #include "elements/keyword_comparator.hpp"
 #include "elements/linkable_item_comparator.hpp"
 #include "elements/reference_comparator.hpp"
+#include "elements/subgraph_comparator_factories.hpp"
 
 #include "vorda/comparison/datamodel/node_types.hpp"
 
@@ -90,19 +91,20 @@ TEST(ElementFamilies, ApplyToOwnersWithElementsOfTheFamily)
         char const* owner;
         comparisons::NodeEdit<2> edit;
         std::vector<bool> applies; // source, destination, comments, keywords, attribute items, registries
+        bool ownerType;            // what the drivers' quick test answers
     };
     std::vector<Case> const cases = {
-        {"annotated item", item.edit, {false, false, true, true, true, false}},
-        {"bare item", bareItem.edit, {false, false, false, false, false, false}},
-        {"annotated link", link.edit, {true, true, true, true, true, false}},
-        {"bare link", bareLink.edit, {true, true, false, false, false, false}},
-        {"requirement set", set.edit, {false, false, false, false, false, true}},
-        {"link set", linkSet.edit, {false, false, false, false, false, true}},
-        {"set without registries", bareSet.edit, {false, false, false, false, false, false}},
-        {"comment", onSecondSide(commentNode), {false, false, false, false, false, false}},
-        {"grouping root", onSecondSide(root), {false, false, false, false, false, false}},
-        {"keyword", onSecondSide(keyword), {false, false, false, false, false, false}},
-        {"nothing", comparisons::NodeEdit<2>{}, {false, false, false, false, false, false}},
+        {"annotated item", item.edit, {false, false, true, true, true, false}, true},
+        {"bare item", bareItem.edit, {false, false, false, false, false, false}, true},
+        {"annotated link", link.edit, {true, true, true, true, true, false}, true},
+        {"bare link", bareLink.edit, {true, true, false, false, false, false}, true},
+        {"requirement set", set.edit, {false, false, false, false, false, true}, true},
+        {"link set", linkSet.edit, {false, false, false, false, false, true}, true},
+        {"set without registries", bareSet.edit, {false, false, false, false, false, false}, true},
+        {"comment", onSecondSide(commentNode), {false, false, false, false, false, false}, false},
+        {"grouping root", onSecondSide(root), {false, false, false, false, false, false}, false},
+        {"keyword", onSecondSide(keyword), {false, false, false, false, false, false}, false},
+        {"nothing", comparisons::NodeEdit<2>{}, {false, false, false, false, false, false}, false},
     };
     auto const families = allFamilies();
     for (Case const& test : cases) {
@@ -110,6 +112,7 @@ TEST(ElementFamilies, ApplyToOwnersWithElementsOfTheFamily)
         for (auto const& family : families)
             applies.push_back(family->isApplicable(test.edit));
         EXPECT_EQ(applies, test.applies) << test.owner;
+        EXPECT_EQ(vc::mayOwnFamilyElements<2>(test.edit), test.ownerType) << test.owner;
     }
 }
 

@@ -11,10 +11,30 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace comparisons {
 
 namespace graph_detail {
+
+// Makes root the parent of topLevel's vertices on every side where root has a
+// node, side by side, each side's in the given order; the root becomes the
+// only top-level vertex of that side, at position 0.
+template <std::size_t N, class VertexLists>
+void adoptVertices(NodeEditGraph<N>& graph, VertexOf<NodeEditGraph<N>> root, VertexLists const& topLevel)
+{
+    auto& rootProperties = graph[root];
+    for (Side const side : allSides<N>) {
+        if (!side(rootProperties.edit))
+            continue;
+        for (auto const vertex : side(topLevel)) {
+            side(graph[vertex].topLevel) = false;
+            relateOnSide(graph, root, vertex, side);
+        }
+        side(rootProperties.topLevel) = true;
+        side(rootProperties.position) = 0;
+    }
+}
 
 // One walk over the vertex list finds the top-level vertices of every side;
 // the root then adopts them side by side, each side's in vertex order.
@@ -23,23 +43,14 @@ void adoptTopLevelVertices(NodeEditGraph<N>& graph, VertexOf<NodeEditGraph<N>> r
 {
     using Vertex = VertexOf<NodeEditGraph<N>>;
     std::array<boost::container::small_vector<Vertex, 16>, N> topLevel;
-    auto& rootProperties = graph[root];
+    auto const& rootEdit = graph[root].edit;
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
         auto const& flags = graph[vertex].topLevel;
         for (Side const side : allSides<N>)
-            if (side(rootProperties.edit) && side(flags))
+            if (side(rootEdit) && side(flags))
                 side(topLevel).push_back(vertex);
     }
-    for (Side const side : allSides<N>) {
-        if (!side(rootProperties.edit))
-            continue;
-        for (Vertex const vertex : side(topLevel)) {
-            side(graph[vertex].topLevel) = false;
-            relateOnSide(graph, root, vertex, side);
-        }
-        side(rootProperties.topLevel) = true;
-        side(rootProperties.position) = 0;
-    }
+    adoptVertices(graph, root, topLevel);
 }
 
 } // namespace graph_detail
@@ -66,6 +77,23 @@ VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N>&& 
     VertexOf<NodeEditGraph<N>> const root = boost::add_vertex(graph);
     graph[root].edit = std::move(rootEdit);
     graph_detail::adoptTopLevelVertices(graph, root);
+    return root;
+}
+
+// The top-level vertices of every side of a node graph, each side's in
+// vertex-list order.
+template <std::size_t N>
+using TopLevelVertices = std::array<std::vector<VertexOf<NodeEditGraph<N>>>, N>;
+
+// The same with the top-level vertices of every side known already (exactly
+// those of the graph, in vertex order), so the vertex list is not walked.
+template <std::size_t N>
+VertexOf<NodeEditGraph<N>> addRootVertex(NodeEditGraph<N>& graph, NodeEdit<N>&& rootEdit,
+                                         TopLevelVertices<N> const& topLevel)
+{
+    VertexOf<NodeEditGraph<N>> const root = boost::add_vertex(graph);
+    graph[root].edit = std::move(rootEdit);
+    graph_detail::adoptVertices(graph, root, topLevel);
     return root;
 }
 
