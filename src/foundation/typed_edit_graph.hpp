@@ -27,6 +27,8 @@
 #include <iterator>
 #include <memory_resource>
 #include <new>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -76,6 +78,25 @@ std::size_t longestList(std::array<List, N> const& lists)
     return longest;
 }
 
+// The match table's key type for what a key function returns: a text that
+// the element holds (an lvalue string) is viewed rather than copied. Its
+// standard hash is the string's, so the table's order stays that of a table
+// of strings.
+template <class KeyResult>
+struct MatchTableKey {
+    using type = std::decay_t<KeyResult>;
+};
+
+template <class Char, class Traits, class Allocator>
+struct MatchTableKey<std::basic_string<Char, Traits, Allocator> const&> {
+    using type = std::basic_string_view<Char, Traits>;
+};
+
+template <class Char, class Traits, class Allocator>
+struct MatchTableKey<std::basic_string<Char, Traits, Allocator>&> {
+    using type = std::basic_string_view<Char, Traits>;
+};
+
 // N empty lists whose items come from arena.
 template <class T, std::size_t N>
 std::array<std::pmr::vector<T>, N> makeLists(std::pmr::memory_resource& arena)
@@ -95,13 +116,15 @@ std::array<std::pmr::vector<T>, N> makeLists(std::pmr::memory_resource& arena)
 // other sides under that key, a twin without partners a tuple of its own.
 // These tuples follow the ordinary ones, by key in the table's iteration
 // order, then by k; without twins the result is the ordinary tuples alone.
-// For ElementIdentity::Value the earlier ones are dropped.
+// For ElementIdentity::Value the earlier ones are dropped. A key that keyOf
+// returns by reference (a text the element holds) is viewed, not copied, so
+// it must stay in place while the matching runs.
 template <std::size_t N, class Range, class KeyOf>
 auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTableReservation reservation,
                 ElementIdentity identity = ElementIdentity::Object)
 {
     using T = std::decay_t<decltype(*std::begin(sides[0]))>;
-    using Key = std::decay_t<std::invoke_result_t<KeyOf const&, T const&>>;
+    using Key = typename typed_graph_detail::MatchTableKey<std::invoke_result_t<KeyOf const&, T const&>>::type;
 
     // The table's nodes, and the twins' lists, come from an arena that lives
     // as long as the matching: a few blocks instead of a node each. Its
