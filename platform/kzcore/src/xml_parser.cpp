@@ -20,6 +20,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <strings.h>
@@ -84,7 +85,8 @@ struct Work {
         PropertyElement, // a property of its owner
     };
     pugi::xml_node node;
-    std::size_t scope; // the node's own namespace scope
+    QualifiedName name; // the node's name, split
+    std::size_t scope;  // the node's own namespace scope
     std::size_t depth; // the document element is at depth 1
     Kind kind;
     ModelElementImpl* owner;           // held by the reader's staged elements
@@ -98,11 +100,44 @@ struct PendingReference {
     std::size_t offset;
 };
 
+// The property names last looked up at each place among the attributes, or
+// among the child elements, of an element: a document mostly writes the
+// elements of a class alike, so a lookup mostly compares one name.
+class RecentNames {
+public:
+    meta::PropertyImpl const* const* find(std::size_t place, std::string_view name) const
+    {
+        return place < names_.size() && names_[place].first == name ? &names_[place].second : nullptr;
+    }
+    void remember(std::size_t place, std::string_view name, meta::PropertyImpl const* property)
+    {
+        if (place >= maximumPlaces) return;
+        if (place >= names_.size()) names_.resize(place + 1);
+        names_[place] = {name, property};
+    }
+
+private:
+    static constexpr std::size_t maximumPlaces = 64;
+    std::vector<std::pair<std::string_view, meta::PropertyImpl const*>> names_;
+};
+
 // A class as the document names it, with its properties by the names the
 // document gives them: each name is looked up once per read.
 struct ClassEntry {
+    std::string_view name;
     meta::Class elementClass; // empty: no class of that name
     boost::unordered_flat_map<std::string_view, meta::PropertyImpl const*> properties; // nullptr: none
+    RecentNames recentAttributes;
+    RecentNames recentChildren;
+    // The single-element properties that an element of the class must have,
+    // in slot order.
+    std::vector<meta::Property> required;
+};
+
+// Where a staged element was read from, and its class.
+struct StagedSource {
+    pugi::xml_node node;
+    ClassEntry const* entry;
 };
 
 // Reads one document into staged elements, which join the model only when
@@ -145,13 +180,26 @@ private:
     // decoding).
     std::string_view decode(std::string_view raw, std::size_t offset);
     std::string_view attributeValue(pugi::xml_attribute attribute);
-    void checkName(char const* name, std::size_t offset) const;
-    std::size_t openScope(pugi::xml_node node, std::size_t parent);
-    std::string_view namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const;
+    // The name of an element or attribute split at its colon, checked to be
+    // a qualified name.
+    template <class Node>
+    QualifiedName checkedName(Node node) const;
+    // The node's namespace scope (the parent's unless it declares some),
+    // with its split name.
+    std::size_t openScope(pugi::xml_node node, std::size_t parent, QualifiedName& name);
+    // The namespace a prefix of the name of `node` (an element or attribute)
+    // is bound to in a scope.
+    template <class Node>
+    std::string_view namespaceOf(std::string_view prefix, std::size_t scope, Node node) const;
     std::string describe(pugi::xml_node node) const { return "'" + excerpt(node.name()) + "'"; }
-    bool inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const;
+    // Whether a node of that name is the framework's element `local`.
+    bool inFrameworkNamespace(QualifiedName const& name, pugi::xml_node node, std::size_t scope,
+                              std::string_view local) const;
     ClassEntry& classNamed(std::string_view name);
-    meta::PropertyImpl const* propertyNamed(ClassEntry& entry, std::string_view name);
+    // The property of the entry's class that a name at a place among the
+    // element's attributes or child elements names; nullptr for none.
+    meta::PropertyImpl const* propertyNamed(ClassEntry& entry, RecentNames& recent, std::size_t place,
+                                            std::string_view name);
 
     void checkDocument();
     void checkDeclaration(pugi::xml_node declaration) const;
@@ -185,8 +233,11 @@ private:
     std::vector<Scope> scopes_;
     std::vector<Work> work_;
     boost::unordered_flat_map<std::string_view, std::unique_ptr<ClassEntry>> classes_;
+    // The entries found last, the latest first: elements of a few classes
+    // mostly alternate.
+    std::array<ClassEntry*, 4> recentClasses_{};
     std::vector<ModelElement> staged_;
-    std::vector<std::size_t> stagedOffsets_;
+    std::vector<StagedSource> stagedSources_;
     boost::unordered_flat_map<boost::uuids::uuid, ModelElementImpl*, services::hashers::KZCHasher<boost::uuids::uuid>>
         byUuid_;
     std::vector<PendingReference> references_;
@@ -210,30 +261,31 @@ std::string_view Reader::attributeValue(pugi::xml_attribute attribute)
     return decode(raw, offsetOf(raw.data()));
 }
 
-void Reader::checkName(char const* name, std::size_t offset) const
+template <class Node>
+QualifiedName Reader::checkedName(Node node) const
 {
     // pugixml takes any colons in a name; a namespace-aware name has at most
     // one, with text on both sides.
-    std::string_view const whole(name);
+    std::string_view const whole(node.name());
     std::size_t const colon = whole.find(':');
-    if (colon != std::string_view::npos &&
-        (colon == 0 || colon + 1 == whole.size() || whole.find(':', colon + 1) != std::string_view::npos))
-        fail(offset, "name '" + excerpt(whole) + "' is not a valid qualified name");
+    if (colon == std::string_view::npos) return {{}, whole};
+    if (colon == 0 || colon + 1 == whole.size() || whole.find(':', colon + 1) != std::string_view::npos)
+        fail(offsetOf(node), "name '" + excerpt(whole) + "' is not a valid qualified name");
+    return {whole.substr(0, colon), whole.substr(colon + 1)};
 }
 
-std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
+std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent, QualifiedName& name)
 {
-    checkName(node.name(), offsetOf(node));
+    name = checkedName(node);
     std::size_t opened = parent;
     for (pugi::xml_attribute attribute : node.attributes()) {
-        checkName(attribute.name(), offsetOf(attribute));
-        QualifiedName const name = split(attribute.name());
-        if (!isNamespaceDeclaration(name)) continue;
+        QualifiedName const attributeName = checkedName(attribute);
+        if (!isNamespaceDeclaration(attributeName)) continue;
         if (opened == parent) {
             scopes_.push_back(Scope{parent, {}});
             opened = scopes_.size() - 1;
         }
-        std::string_view const prefix = name.prefix.empty() ? std::string_view() : name.local;
+        std::string_view const prefix = attributeName.prefix.empty() ? std::string_view() : attributeName.local;
         std::size_t const at = offsetOf(attribute);
         std::string uri(attributeValue(attribute));
         if (!prefix.empty() && uri.empty())
@@ -246,40 +298,63 @@ std::size_t Reader::openScope(pugi::xml_node node, std::size_t parent)
     return opened;
 }
 
-std::string_view Reader::namespaceOf(std::string_view prefix, std::size_t scope, std::size_t offset) const
+template <class Node>
+std::string_view Reader::namespaceOf(std::string_view prefix, std::size_t scope, Node node) const
 {
     for (std::size_t current = scope;; current = scopes_[current].parent) {
         auto const binding = scopes_[current].bindings.find(prefix);
         if (binding != scopes_[current].bindings.end()) return binding->second;
         if (current == 0) break;
     }
-    if (!prefix.empty()) fail(offset, "namespace prefix '" + excerpt(prefix) + "' is not declared");
+    if (!prefix.empty()) fail(offsetOf(node), "namespace prefix '" + excerpt(prefix) + "' is not declared");
     return {};
 }
 
-bool Reader::inFrameworkNamespace(pugi::xml_node node, std::size_t scope, std::string_view local) const
+bool Reader::inFrameworkNamespace(QualifiedName const& name, pugi::xml_node node, std::size_t scope,
+                                  std::string_view local) const
 {
-    QualifiedName const name = split(node.name());
-    return name.local == local && namespaceOf(name.prefix, scope, offsetOf(node)) == frameworkNamespace;
+    return name.local == local && namespaceOf(name.prefix, scope, node) == frameworkNamespace;
 }
 
 ClassEntry& Reader::classNamed(std::string_view name)
 {
+    for (std::size_t i = 0; i < recentClasses_.size() && recentClasses_[i] != nullptr; ++i)
+        if (recentClasses_[i]->name == name) {
+            ClassEntry* const found = recentClasses_[i];
+            std::copy_backward(recentClasses_.begin(), recentClasses_.begin() + std::ptrdiff_t(i),
+                               recentClasses_.begin() + std::ptrdiff_t(i) + 1);
+            recentClasses_[0] = found;
+            return *found;
+        }
     std::unique_ptr<ClassEntry>& entry = classes_[name];
     if (!entry) {
         entry = std::make_unique<ClassEntry>();
+        entry->name = name;
         entry->elementClass = meta::Class::find(kb::i18n::to_ustring(std::string(name)));
+        if (entry->elementClass)
+            for (meta::Property const& property : entry->elementClass->getAllAttributes())
+                if (property->isComposite() && !property->isMany() && property->getLower() >= 1)
+                    entry->required.push_back(property);
     }
+    std::copy_backward(recentClasses_.begin(), recentClasses_.end() - 1, recentClasses_.end());
+    recentClasses_[0] = entry.get();
     return *entry;
 }
 
-meta::PropertyImpl const* Reader::propertyNamed(ClassEntry& entry, std::string_view name)
+meta::PropertyImpl const* Reader::propertyNamed(ClassEntry& entry, RecentNames& recent, std::size_t place,
+                                                std::string_view name)
 {
+    if (meta::PropertyImpl const* const* const known = recent.find(place, name)) return *known;
     auto const found = entry.properties.find(name);
-    if (found != entry.properties.end()) return found->second;
-    meta::Property const& property = entry.elementClass->findProperty(kb::i18n::to_ustring(std::string(name)));
-    entry.properties.emplace(name, property.get());
-    return property.get();
+    meta::PropertyImpl const* property;
+    if (found != entry.properties.end()) {
+        property = found->second;
+    } else {
+        property = entry.elementClass->findProperty(kb::i18n::to_ustring(std::string(name))).get();
+        entry.properties.emplace(name, property);
+    }
+    recent.remember(place, name, property);
+    return property;
 }
 
 template <class What>
@@ -412,8 +487,9 @@ void Reader::checkDocument()
         }
     }
     if (!root) fail(textSize_, "the document has no document element");
-    std::size_t const scope = openScope(root, 0);
-    if (!inFrameworkNamespace(root, scope, "model"))
+    QualifiedName rootName;
+    std::size_t const scope = openScope(root, 0, rootName);
+    if (!inFrameworkNamespace(rootName, root, scope, "model"))
         fail(offsetOf(root), "the document element is " + describe(root) + ", not kz:model in namespace " +
                                  frameworkNamespace);
     auto const what = [] { return std::string("kz:model"); };
@@ -428,7 +504,9 @@ void Reader::push(pugi::xml_node child, std::size_t parentScope, std::size_t par
 {
     if (parentDepth + 1 > maximumDepth)
         fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
-    work_.push_back(Work{child, openScope(child, parentScope), parentDepth + 1, kind, owner, property});
+    QualifiedName name;
+    std::size_t const scope = openScope(child, parentScope, name);
+    work_.push_back(Work{child, name, scope, parentDepth + 1, kind, owner, property});
 }
 
 std::vector<ModelElement> Reader::read()
@@ -461,7 +539,7 @@ std::vector<ModelElement> Reader::read()
         work_.pop_back();
         if (work.kind == Work::Kind::PropertyElement)
             readProperty(work);
-        else if (inFrameworkNamespace(work.node, work.scope, "proxy"))
+        else if (inFrameworkNamespace(work.name, work.node, work.scope, "proxy"))
             readProxy(work);
         else
             readElement(work);
@@ -475,22 +553,21 @@ std::vector<ModelElement> Reader::read()
 void Reader::readElement(Work const& work)
 {
     pugi::xml_node const node = work.node;
-    std::size_t const offset = offsetOf(node);
-    QualifiedName const name = split(node.name());
-    std::string_view const uri = namespaceOf(name.prefix, work.scope, offset);
-    if (uri == frameworkNamespace) fail(offset, "element " + describe(node) + " is not allowed here");
-    if (!uri.empty()) fail(offset, "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
+    QualifiedName const& name = work.name;
+    std::string_view const uri = namespaceOf(name.prefix, work.scope, node);
+    if (uri == frameworkNamespace) fail(offsetOf(node), "element " + describe(node) + " is not allowed here");
+    if (!uri.empty()) fail(offsetOf(node), "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
 
     ClassEntry& entry = classNamed(name.local);
     meta::Class const& elementClass = entry.elementClass;
-    if (!elementClass) fail(offset, "unknown class '" + excerpt(name.local) + "'");
-    if (elementClass->isAbstract()) fail(offset, "class '" + excerpt(name.local) + "' is abstract");
+    if (!elementClass) fail(offsetOf(node), "unknown class '" + excerpt(name.local) + "'");
+    if (elementClass->isAbstract()) fail(offsetOf(node), "class '" + excerpt(name.local) + "' is abstract");
     bool const inMap = work.kind == Work::Kind::ValueElement && work.property->isMap();
     if (work.kind == Work::Kind::ValueElement && !work.property->isComposite())
-        fail(offset, "property '" + text(work.property->getName()) +
+        fail(offsetOf(node), "property '" + text(work.property->getName()) +
                          "' refers to elements kept elsewhere: its values are kz:proxy elements");
     if (work.kind == Work::Kind::ValueElement && !elementClass->isKindOf(work.property->getType()))
-        fail(offset, "an element of class '" + excerpt(name.local) + "' does not fit property '" +
+        fail(offsetOf(node), "an element of class '" + excerpt(name.local) + "' does not fit property '" +
                          text(work.property->getName()) + "' of type '" +
                          text(work.property->getType()->getQualifiedName()) + "'");
 
@@ -500,7 +577,7 @@ void Reader::readElement(Work const& work)
     construction.model = model_.get();
     ModelElement const element(elementClass->instantiate(construction));
     staged_.push_back(element);
-    stagedOffsets_.push_back(offset);
+    stagedSources_.push_back(StagedSource{node, &entry});
 
     // Attributes: kz:id, kz:key and single-valued primitives and references.
     boost::uuids::uuid uuid{};
@@ -509,12 +586,13 @@ void Reader::readElement(Work const& work)
     pugi::xml_attribute keyAttribute;
     boost::container::small_vector<meta::PropertyImpl const*, 16> given;
     boost::container::small_vector<std::pair<std::string_view, std::string_view>, 16> seenNames;
+    std::size_t propertyPlace = 0;
     for (pugi::xml_attribute attribute : node.attributes()) {
         QualifiedName const attributeName = split(attribute.name());
         if (isNamespaceDeclaration(attributeName)) continue;
         std::size_t const at = offsetOf(attribute);
         std::string_view const attributeUri =
-            attributeName.prefix.empty() ? std::string_view() : namespaceOf(attributeName.prefix, work.scope, at);
+            attributeName.prefix.empty() ? std::string_view() : namespaceOf(attributeName.prefix, work.scope, attribute);
         for (auto const& seen : seenNames)
             if (seen.first == attributeUri && seen.second == attributeName.local)
                 fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
@@ -553,7 +631,8 @@ void Reader::readElement(Work const& work)
                          excerpt(attributeUri) + "'");
 
         std::string_view const propertyName = attributeName.local;
-        meta::PropertyImpl const* const property = propertyNamed(entry, propertyName);
+        meta::PropertyImpl const* const property =
+            propertyNamed(entry, entry.recentAttributes, propertyPlace++, propertyName);
         if (property == nullptr)
             fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (property->isMany() || property->isComposite())
@@ -578,7 +657,7 @@ void Reader::readElement(Work const& work)
         }
     }
     if (inMap) {
-        if (!key) fail(offset, "element " + describe(node) + " of map-valued property '" +
+        if (!key) fail(offsetOf(node), "element " + describe(node) + " of map-valued property '" +
                                    text(work.property->getName()) + "' has no kz:key");
         auto const& map = dynamic_cast<AbstractElementMap const&>(std::as_const(*work.owner).getCollection(
             meta::Property(const_cast<meta::PropertyImpl*>(work.property))));
@@ -610,20 +689,21 @@ void Reader::readElement(Work const& work)
     std::size_t const firstChild = work_.size();
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
+        std::size_t const place = work_.size() - firstChild;
         push(child, work.scope, work.depth, Work::Kind::PropertyElement, element.get(), nullptr);
         Work& pushed = work_.back();
-        QualifiedName const childName = split(child.name());
-        std::size_t const at = offsetOf(child);
-        if (!namespaceOf(childName.prefix, pushed.scope, at).empty())
-            fail(at, "element " + describe(child) + " is not allowed here: a property element has no namespace");
+        QualifiedName const& childName = pushed.name;
+        if (!namespaceOf(childName.prefix, pushed.scope, child).empty())
+            fail(offsetOf(child), "element " + describe(child) + " is not allowed here: a property element has no namespace");
         std::string_view const propertyName = childName.local;
-        meta::PropertyImpl const* const property = propertyNamed(entry, propertyName);
+        meta::PropertyImpl const* const property = propertyNamed(entry, entry.recentChildren, place, propertyName);
         if (property == nullptr)
-            fail(at, "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
+            fail(offsetOf(child), "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (!property->isMany() && !property->isComposite())
-            fail(at, "property '" + std::string(propertyName) + "' is written as an attribute, not as a child element");
+            fail(offsetOf(child),
+                 "property '" + std::string(propertyName) + "' is written as an attribute, not as a child element");
         for (meta::PropertyImpl const* earlier : given)
-            if (earlier == property) fail(at, "property '" + std::string(propertyName) + "' is given twice");
+            if (earlier == property) fail(offsetOf(child), "property '" + std::string(propertyName) + "' is given twice");
         given.push_back(property);
         pushed.property = property;
     }
@@ -710,8 +790,9 @@ void Reader::readPrimitiveSequence(Work const& work, AbstractPrimitiveSequence& 
         if (child.type() != pugi::node_element) continue;
         if (work.depth + 1 > maximumDepth)
             fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
-        std::size_t const scope = openScope(child, work.scope);
-        if (!inFrameworkNamespace(child, scope, "v"))
+        QualifiedName childName;
+        std::size_t const scope = openScope(child, work.scope, childName);
+        if (!inFrameworkNamespace(childName, child, scope, "v"))
             fail(offsetOf(child), what() + " holds <kz:v> values, not " + describe(child));
         checkNoAttributes(child, [] { return std::string("kz:v"); });
         std::string_view const value = textContent(child);
@@ -749,11 +830,11 @@ void Reader::checkRequiredProperties() const
 {
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         ModelElement const& element = staged_[i];
-        for (meta::Property const& property : element->getClass()->getAllAttributes())
-            if (property->isComposite() && !property->isMany() && property->getLower() >= 1 &&
-                !element->isPropertySet(property))
-                fail(stagedOffsets_[i], "element '" + text(element->getClass()->getQualifiedName()) +
-                                            "' lacks its required property '" + text(property->getName()) + "'");
+        for (meta::Property const& property : stagedSources_[i].entry->required)
+            if (!element->isPropertySet(property))
+                fail(offsetOf(stagedSources_[i].node), "element '" + text(element->getClass()->getQualifiedName()) +
+                                                           "' lacks its required property '" +
+                                                           text(property->getName()) + "'");
     }
 }
 
@@ -768,7 +849,7 @@ void Reader::attach()
         // A fresh uuid met a uuid of the document: astronomically rare, but
         // the model must stay as it was.
         for (std::size_t i = 0; i < inserted; ++i) internal::ModelAccess::remove(model, *staged_[i]);
-        fail(stagedOffsets_[inserted], "the uuid of this element occurs twice");
+        fail(offsetOf(stagedSources_[inserted].node), "the uuid of this element occurs twice");
     }
     attached_ = true;
     if (internal::ModelAccess::isRecording(model))
