@@ -140,6 +140,15 @@ struct StagedSource {
     ClassEntry const* entry;
 };
 
+// Asks for the start of an element's object (where its uuid and model state
+// lie) to be brought into the cache.
+void prefetchElement(ModelElementImpl const& element)
+{
+    auto const* const start = reinterpret_cast<char const*>(&element);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+}
+
 // Reads one document into staged elements, which join the model only when
 // the whole document has been read without a fault. The text is parsed in
 // place: every name and value points into it and tells its own offset.
@@ -207,8 +216,9 @@ private:
     // `what` makes the text that names the node in a message, when one is needed.
     template <class What>
     void checkNoAttributes(pugi::xml_node node, What const& what) const;
+    // Gives the number of the node's child elements.
     template <class What>
-    void checkNoText(pugi::xml_node node, What const& what) const;
+    std::size_t checkNoText(pugi::xml_node node, What const& what) const;
     // Where a text node's first character other than white space is.
     std::size_t textOffset(pugi::xml_node text) const;
     std::string_view textContent(pugi::xml_node node);
@@ -367,11 +377,15 @@ void Reader::checkNoAttributes(pugi::xml_node node, What const& what) const
 }
 
 template <class What>
-void Reader::checkNoText(pugi::xml_node node, What const& what) const
+std::size_t Reader::checkNoText(pugi::xml_node node, What const& what) const
 {
-    for (pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            fail(textOffset(child), "unexpected text in " + what());
+    std::size_t elements = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        pugi::xml_node_type const type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) fail(textOffset(child), "unexpected text in " + what());
+        elements += type == pugi::node_element;
+    }
+    return elements;
 }
 
 std::size_t Reader::textOffset(pugi::xml_node text) const
@@ -758,14 +772,11 @@ void Reader::readProperty(Work const& work)
     pugi::xml_node const node = work.node;
     auto const what = [&] { return "property '" + text(work.property->getName()) + "'"; };
     checkNoAttributes(node, what);
-    checkNoText(node, what);
+    std::size_t const values = checkNoText(node, what);
     if (work.property->isMany()) {
         AbstractOwnedCollection& collection =
             work.owner->getCollection(meta::Property(const_cast<meta::PropertyImpl*>(work.property)));
         collection.setPresent(true);
-        std::size_t values = 0;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-            values += child.type() == pugi::node_element;
         collection.reserve(collection.size() + values);
         if (!work.property->holdsElements()) {
             readPrimitiveSequence(work, dynamic_cast<AbstractPrimitiveSequence&>(collection));
@@ -844,7 +855,13 @@ void Reader::attach()
     internal::ModelAccess::reserve(model, staged_.size());
     std::size_t inserted = 0;
     try {
-        for (; inserted < staged_.size(); ++inserted) internal::ModelAccess::insert(model, staged_[inserted]);
+        // The elements were made long before: each is fetched a few ahead of
+        // its turn, so that the index's reading of its uuid does not wait.
+        constexpr std::size_t ahead = 8;
+        for (; inserted < staged_.size(); ++inserted) {
+            if (inserted + ahead < staged_.size()) prefetchElement(*staged_[inserted + ahead]);
+            internal::ModelAccess::insert(model, staged_[inserted]);
+        }
     } catch (std::invalid_argument const&) {
         // A fresh uuid met a uuid of the document: astronomically rare, but
         // the model must stay as it was.
