@@ -421,6 +421,39 @@ TEST_P(XmlParserRefuses, NamingTheFaultAndItsPlaceAndLeavingTheModelEmpty)
 INSTANTIATE_TEST_SUITE_P(Cases, XmlParserRefuses, testing::ValuesIn(malformedCases),
                          [](testing::TestParamInfo<MalformedCase> const& info) { return info.param.name; });
 
+// The text is checked in blocks of bytes: a fault is found, and placed, at
+// any distance from the start, behind white space, line breaks and
+// characters of several bytes alike.
+TEST(XmlParser, FindsAFaultyCharacterWhereverItLies)
+{
+    struct Fault {
+        std::string bytes;
+        char const* description;
+    };
+    std::vector<Fault> const faults = {{"\x01", "U+0001 is not allowed"},
+                                       {"\x1F", "U+001F is not allowed"},
+                                       {"\xFF", "cannot start a character"},
+                                       {"\xC3(", "bad continuation byte"},
+                                       {"\xEF\xBF\xBE", "U+FFFE is not allowed"}};
+    std::vector<std::string> const fillers = {"a", " ", "\t", "\xC3\xA9", "\xE2\x98\x83", "\xF0\x9F\x98\x80"};
+    for (Fault const& fault : faults)
+        for (std::string const& filler : fillers)
+            for (std::size_t count = 0; count < 70; ++count) {
+                std::string before;
+                for (std::size_t i = 0; i < count; ++i) before += filler;
+                std::string const text = document("<vorda.datamodel.LinkType\r\n name='" + before + fault.bytes + "'/>");
+                Model const model = kztest::newModel();
+                try {
+                    parse(model, text);
+                    ADD_FAILURE() << "no error with " << count << " fillers";
+                } catch (XmlParseError const& error) {
+                    EXPECT_NE(std::string(error.what()).find(fault.description), std::string::npos) << error.what();
+                    EXPECT_EQ(error.getLine(), 4u) << error.what();
+                    EXPECT_EQ(error.getColumn(), 8 + before.size()) << error.what();
+                }
+            }
+}
+
 TEST(XmlParser, FailureLeavesAModelThatHeldElementsAsItWas)
 {
     Model const model = kztest::newModel();

@@ -140,6 +140,15 @@ struct StagedSource {
     ClassEntry const* entry;
 };
 
+// Whether a text holds "<!--", found through its '!', which texts seldom hold
+// (unlike '<').
+bool holdsComment(std::string_view text)
+{
+    for (std::size_t at = text.find('!', 1); at != std::string_view::npos; at = text.find('!', at + 1))
+        if (text[at - 1] == '<' && text.substr(at + 1, 2) == "--") return true;
+    return false;
+}
+
 // Asks for the start of an element's object (where its uuid and model state
 // lie) to be brought into the cache.
 void prefetchElement(ModelElementImpl const& element)
@@ -532,7 +541,7 @@ std::vector<ModelElement> Reader::read()
     if (auto const fault = detail::findInvalidCharacter(text_)) fail(fault->offset, fault->description);
     std::string_view const start = std::string_view(text_).substr(text_.rfind(byteOrderMark, 0) == 0 ? 3 : 0);
     startsWithDeclaration_ = start.rfind("<?xml", 0) == 0;
-    bool const hasComments = text_.find("<!--") != std::string::npos;
+    bool const hasComments = holdsComment(text_);
     // Escapes are decoded here, strictly. The closing zero keeps pugixml
     // from cutting a last character to end a string in place. Fragment mode
     // keeps text outside the document element, which XML does not allow,

@@ -58,15 +58,87 @@ void appendUtf8(std::uint32_t c, std::string& out)
     }
 }
 
-// Whether eight bytes are all printable ASCII, with no control character
-// (a false alarm only sends the word down the careful path).
-bool isPlainAscii(char const* bytes)
+constexpr std::uint64_t highBits = 0x8080808080808080ull;
+constexpr std::uint64_t lowSevenBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+
+std::uint64_t wordAt(char const* bytes)
 {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
-    constexpr std::uint64_t highBits = 0x8080808080808080ull;
-    constexpr std::uint64_t spaces = 0x2020202020202020ull;
-    return (word & highBits) == 0 && ((word - spaces) & ~word & highBits) == 0;
+    return word;
+}
+
+// The high bit of each byte of a word that equals `c`.
+std::uint64_t bytesEqual(std::uint64_t word, unsigned char c)
+{
+    std::uint64_t const x = word ^ (everyByte * c);
+    return ~(((x & lowSevenBits) + lowSevenBits) | x | lowSevenBits);
+}
+
+// The bytes checked at once: a block that is all ASCII characters XML allows
+// is passed over whole.
+constexpr std::size_t blockSize = 32;
+
+// Whether a block's bytes are all ASCII characters XML allows: none has its
+// high bit set, and none below a space is other than tab, line feed and
+// carriage return.
+bool isPlainAsciiBlock(char const* bytes)
+{
+    std::uint64_t words[blockSize / sizeof(std::uint64_t)];
+    std::uint64_t high = 0;
+    for (std::size_t k = 0; k < std::size(words); ++k) {
+        words[k] = wordAt(bytes + k * sizeof(std::uint64_t));
+        high |= words[k];
+    }
+    if ((high & highBits) != 0) return false;
+    // With no high bit set, adding 0x60 sets it exactly in the bytes from a
+    // space on.
+    constexpr std::uint64_t toSpace = everyByte * 0x60;
+    std::uint64_t controls = 0;
+    for (std::uint64_t const word : words) controls |= ~(word + toSpace) & highBits;
+    if (controls == 0) return true;
+    for (std::uint64_t const word : words) {
+        std::uint64_t const allowed = bytesEqual(word, '\t') | bytesEqual(word, '\n') | bytesEqual(word, '\r');
+        if ((~(word + toSpace) & highBits & ~allowed) != 0) return false;
+    }
+    return true;
+}
+
+// Checks the character that starts at byte i and steps past it.
+std::optional<TextFault> checkCharacter(std::string_view text, std::size_t& i)
+{
+    auto const byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    unsigned char const lead = byte(i);
+    std::uint32_t c;
+    std::size_t length;
+    if (lead < 0x80) {
+        c = lead;
+        length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        c = lead & 0x1F;
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        c = lead & 0x0F;
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        c = lead & 0x07;
+        length = 4;
+    } else {
+        return TextFault{i, "invalid UTF-8: byte " + byteHex(lead) + " cannot start a character"};
+    }
+    if (i + length > text.size()) return TextFault{i, "invalid UTF-8: truncated character"};
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return TextFault{i, "invalid UTF-8: bad continuation byte"};
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    bool const overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    if (overlong) return TextFault{i, "invalid UTF-8: overlong encoding"};
+    if (c >= 0xD800 && c <= 0xDFFF) return TextFault{i, "invalid UTF-8: encoded surrogate " + hex(c)};
+    if (c > 0x10FFFF) return TextFault{i, "invalid UTF-8: code point beyond U+10FFFF"};
+    if (!isXmlCharacter(c)) return TextFault{i, "character " + hex(c) + " is not allowed in XML"};
+    i += length;
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,40 +147,13 @@ std::optional<TextFault> findInvalidCharacter(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
-        if (i + 8 <= text.size() && isPlainAscii(text.data() + i)) {
-            i += 8;
+        if (i + blockSize <= text.size() && isPlainAsciiBlock(text.data() + i)) {
+            i += blockSize;
             continue;
         }
-        auto const byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        unsigned char const lead = byte(i);
-        std::uint32_t c;
-        std::size_t length;
-        if (lead < 0x80) {
-            c = lead;
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            c = lead & 0x1F;
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            c = lead & 0x0F;
-            length = 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            c = lead & 0x07;
-            length = 4;
-        } else {
-            return TextFault{i, "invalid UTF-8: byte " + byteHex(lead) + " cannot start a character"};
-        }
-        if (i + length > text.size()) return TextFault{i, "invalid UTF-8: truncated character"};
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) return TextFault{i, "invalid UTF-8: bad continuation byte"};
-            c = (c << 6) | (byte(i + k) & 0x3F);
-        }
-        bool const overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-        if (overlong) return TextFault{i, "invalid UTF-8: overlong encoding"};
-        if (c >= 0xD800 && c <= 0xDFFF) return TextFault{i, "invalid UTF-8: encoded surrogate " + hex(c)};
-        if (c > 0x10FFFF) return TextFault{i, "invalid UTF-8: code point beyond U+10FFFF"};
-        if (!isXmlCharacter(c)) return TextFault{i, "character " + hex(c) + " is not allowed in XML"};
-        i += length;
+        // The block character by character (the last one may reach past it).
+        for (std::size_t const end = std::min(i + blockSize, text.size()); i < end;)
+            if (auto fault = checkCharacter(text, i)) return fault;
     }
     return std::nullopt;
 }
