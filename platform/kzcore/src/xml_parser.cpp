@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+#include <variant>
 #include <cstring>
 #include <memory>
 #include <strings.h>
@@ -132,7 +134,27 @@ struct ClassEntry {
     // The single-element properties that an element of the class must have,
     // in slot order.
     std::vector<meta::Property> required;
+    // By slot: the kind of a primitive property's type, once asked for
+    // (empty inside: the type is no primitive one).
+    std::vector<std::optional<std::optional<meta::PrimitiveKind>>> primitiveKinds;
 };
+
+// Stores a primitive item read for a single-valued property of a staged
+// element in its field.
+void storePrimitive(ModelElementImpl& element, meta::PropertyImpl const& property, ValueItem item)
+{
+    if (item.index() != static_cast<std::size_t>(property.getFieldPlace().kind)) {
+        internal::ElementAccess::storeUnchecked(element, property, std::move(item));
+        return;
+    }
+    std::visit(
+        [&](auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (!std::is_same_v<T, ModelElement>)
+                internal::ElementAccess::primitiveField<T>(element, property) = std::move(value);
+        },
+        item);
+}
 
 // Where a staged element was read from, and its class.
 struct StagedSource {
@@ -218,6 +240,9 @@ private:
     // element's attributes or child elements names; nullptr for none.
     meta::PropertyImpl const* propertyNamed(ClassEntry& entry, RecentNames& recent, std::size_t place,
                                             std::string_view name);
+    // The kind of the type of a property of the entry's class, when that is
+    // a primitive type.
+    std::optional<meta::PrimitiveKind> primitiveKind(ClassEntry& entry, meta::PropertyImpl const& property);
 
     void checkDocument();
     void checkDeclaration(pugi::xml_node declaration) const;
@@ -273,7 +298,11 @@ std::string_view Reader::decode(std::string_view raw, std::size_t offset)
 
 std::string_view Reader::attributeValue(pugi::xml_attribute attribute)
 {
-    std::string_view const raw = attribute.value();
+    // Most values hold neither '<' nor a reference: one scan finds their end.
+    char const* const value = attribute.value();
+    std::size_t const plain = std::strcspn(value, "<&");
+    if (value[plain] == '\0') return std::string_view(value, plain);
+    std::string_view const raw = value;
     std::size_t const less = raw.find('<');
     if (less != std::string_view::npos)
         fail(offsetOf(raw.data() + less), "character '<' in the value of attribute '" + excerpt(attribute.name()) + "'");
@@ -374,6 +403,18 @@ meta::PropertyImpl const* Reader::propertyNamed(ClassEntry& entry, RecentNames& 
     }
     recent.remember(place, name, property);
     return property;
+}
+
+std::optional<meta::PrimitiveKind> Reader::primitiveKind(ClassEntry& entry, meta::PropertyImpl const& property)
+{
+    std::size_t const slot = property.getSlotIndex();
+    if (slot >= entry.primitiveKinds.size()) entry.primitiveKinds.resize(slot + 1);
+    auto& known = entry.primitiveKinds[slot];
+    if (!known) {
+        meta::PrimitiveType const type(property.getType());
+        known.emplace(type ? std::optional<meta::PrimitiveKind>(type->getKind()) : std::nullopt);
+    }
+    return *known;
 }
 
 template <class What>
@@ -671,12 +712,12 @@ void Reader::readElement(Work const& work)
         } else if (property->getFieldPlace().kind == meta::FieldKind::String) {
             detail::assignUtf16(value, internal::ElementAccess::primitiveField<std::u16string>(*element, *property));
         } else {
-            meta::PrimitiveType const type(property->getType());
-            std::optional<ValueItem> item = type ? lexical::parse(type->getKind(), value) : std::nullopt;
+            std::optional<meta::PrimitiveKind> const kind = primitiveKind(entry, *property);
+            std::optional<ValueItem> item = kind ? lexical::parse(*kind, value) : std::nullopt;
             if (!item)
                 fail(at, "value '" + excerpt(value) + "' does not fit property '" + std::string(propertyName) +
                              "' of type '" + text(property->getType()->getQualifiedName()) + "'");
-            internal::ElementAccess::storeUnchecked(*element, *property, std::move(*item));
+            storePrimitive(*element, *property, std::move(*item));
         }
     }
     if (inMap) {
