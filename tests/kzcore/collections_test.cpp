@@ -49,6 +49,23 @@ struct SequenceFixture : testing::Test {
     Note target = kztest::newNote(model, u"target");
 };
 
+// A proxy keeps its href apart from its fields, whatever the size of its
+// class's field block; other elements have none.
+TEST_F(SequenceFixture, AProxyKeepsItsHrefApartFromItsFields)
+{
+    std::u16string const longHref = u"other.xml" + hrefTo(target) + u"?and=a+long+query";
+    for (meta::Class const& proxyClass : {Note::metaClass(), Folder::metaClass()})
+        for (std::u16string const& href : {std::u16string(), std::u16string(u"#x"), longHref}) {
+            ModelElement const proxy = proxyOf(proxyClass, model, href);
+            EXPECT_TRUE(proxy->isProxy());
+            set(proxy, proxyClass == Note::metaClass() ? u"text" : u"name",
+                Value(meta::PrimitiveType::String(), ValueItem(std::u16string(40, u'v'))));
+            EXPECT_EQ(proxy->getHref(), href);
+        }
+    EXPECT_FALSE(target->isProxy());
+    EXPECT_EQ(target->getHref(), u"");
+}
+
 TEST_F(SequenceFixture, DereferencingReplacesAProxyByWhatItResolvesTo)
 {
     Note const proxy(proxyOf(Note::metaClass(), model, hrefTo(target)));

@@ -40,6 +40,12 @@ void checkPrimitiveFits(meta::PropertyImpl const& property, ValueItem const& ite
 
 constexpr std::size_t fieldBlockAlignment = alignof(std::uint64_t);
 
+// Where a proxy's href lies after a field block of that size.
+std::size_t hrefOffset(std::size_t fieldBlockSize)
+{
+    return (fieldBlockSize + alignof(std::u16string) - 1) / alignof(std::u16string) * alignof(std::u16string);
+}
+
 } // namespace
 
 void* ModelElementImpl::operator new(std::size_t size, ElementConstruction const& construction)
@@ -49,7 +55,9 @@ void* ModelElementImpl::operator new(std::size_t size, ElementConstruction const
     if (offset > std::numeric_limits<std::uint16_t>::max())
         throw std::length_error("an element implementation object is too large");
     construction.fieldBlockOffset = offset;
-    return ::operator new(offset + construction.elementClass->getFieldBlockSize());
+    std::size_t const fieldBlockSize = construction.elementClass->getFieldBlockSize();
+    if (construction.proxy) return ::operator new(offset + hrefOffset(fieldBlockSize) + sizeof(std::u16string));
+    return ::operator new(offset + fieldBlockSize);
 }
 
 void ModelElementImpl::operator delete(void* memory, ElementConstruction const&) noexcept { ::operator delete(memory); }
@@ -60,13 +68,15 @@ ModelElementImpl::ModelElementImpl(ElementConstruction const& construction)
     : class_(construction.elementClass),
       model_(construction.model),
       uuid_(construction.uuid),
-      href_(construction.href.empty() ? nullptr : std::make_unique<std::u16string>(construction.href)),
       fieldBlockOffset_(static_cast<std::uint16_t>(construction.fieldBlockOffset)),
       proxy_(construction.proxy)
 {
     if (construction.fieldBlockOffset == 0)
         throw std::logic_error("an element is made by the factory of its class, which allocates its fields");
     construction.fieldBlockOffset = 0;
+    if (proxy_)
+        new (reinterpret_cast<unsigned char*>(this) + fieldBlockOffset_ + hrefOffset(class_->getFieldBlockSize()))
+            std::u16string(construction.href);
     constructFields();
     if (model_ != nullptr) internal::ModelAccess::addMember(*model_, *this);
 }
@@ -78,6 +88,7 @@ ModelElementImpl::~ModelElementImpl()
         model_ = nullptr;
     }
     destroyFields();
+    if (proxy_) std::destroy_at(&proxyHref());
 }
 
 void ModelElementImpl::constructFields()
@@ -138,7 +149,12 @@ meta::Property ModelElementImpl::getContainingProperty() const
 std::u16string const& ModelElementImpl::getHref() const
 {
     static std::u16string const none;
-    return href_ ? *href_ : none;
+    return proxy_ ? proxyHref() : none;
+}
+
+std::u16string& ModelElementImpl::proxyHref() const
+{
+    return field<std::u16string>(static_cast<std::uint32_t>(hrefOffset(class_->getFieldBlockSize())));
 }
 
 bool ModelElementImpl::hasProperty(meta::PropertyImpl const& property) const

@@ -206,6 +206,9 @@ private:
 
     void constructFields();
     void destroyFields() noexcept;
+    // A proxy's href lies after its field block, in room that only proxies
+    // are given.
+    std::u16string& proxyHref() const;
 
     // The serial of the transaction the element was made in; 0 for none. It
     // comes first, so that it fills the room the 32-bit count leaves.
@@ -218,8 +221,7 @@ private:
     // The model's list of the live elements made for it.
     ModelElementImpl* previousMember_ = nullptr;
     ModelElementImpl* nextMember_ = nullptr;
-    std::unique_ptr<std::u16string> href_; // proxies only
-    std::uint32_t joinOrder_ = 0;          // when the element last joined the model
+    std::uint32_t joinOrder_ = 0; // when the element last joined the model
     std::uint16_t fieldBlockOffset_;
     bool inModel_ = false;
     bool proxy_;
