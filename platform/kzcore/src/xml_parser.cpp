@@ -80,19 +80,45 @@ struct Scope {
 };
 
 // What to do with one XML element of the document.
+// Work waits in large numbers (every value of a property at once), so it is
+// kept small: the split name as its text, its length and where its colon is.
 struct Work {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         TopLevelElement, // a child of kz:model
         ValueElement,    // a value in a property element: an element or kz:proxy
         PropertyElement, // a property of its owner
     };
+    Work(pugi::xml_node node, QualifiedName const& name, std::size_t scope, std::size_t depth, Kind kind,
+         ModelElementImpl* owner, meta::PropertyImpl const* property)
+        : node(node),
+          owner(owner),
+          property(property),
+          scope(scope),
+          nameText(name.prefix.empty() ? name.local.data() : name.prefix.data()),
+          nameLength(static_cast<std::uint32_t>(name.prefix.empty() ? name.local.size()
+                                                                    : name.prefix.size() + 1 + name.local.size())),
+          prefixLength(static_cast<std::uint32_t>(name.prefix.size())),
+          depth(static_cast<std::uint32_t>(depth)),
+          kind(kind)
+    {
+    }
+    // The node's name, split (a prefix is never empty).
+    QualifiedName name() const
+    {
+        std::string_view const whole(nameText, nameLength);
+        if (prefixLength == 0) return {{}, whole};
+        return {whole.substr(0, prefixLength), whole.substr(prefixLength + 1)};
+    }
+
     pugi::xml_node node;
-    QualifiedName name; // the node's name, split
-    std::size_t scope;  // the node's own namespace scope
-    std::size_t depth; // the document element is at depth 1
-    Kind kind;
-    ModelElementImpl* owner;           // held by the reader's staged elements
+    ModelElementImpl* owner;            // held by the reader's staged elements
     meta::PropertyImpl const* property; // classes and their properties live as long as the process
+    std::size_t scope;                  // the node's own namespace scope
+    char const* nameText;
+    std::uint32_t nameLength;
+    std::uint32_t prefixLength;
+    std::uint32_t depth; // the document element is at depth 1
+    Kind kind;
 };
 
 struct PendingReference {
@@ -131,9 +157,6 @@ struct ClassEntry {
     boost::unordered_flat_map<std::string_view, meta::PropertyImpl const*> properties; // nullptr: none
     RecentNames recentAttributes;
     RecentNames recentChildren;
-    // The single-element properties that an element of the class must have,
-    // in slot order.
-    std::vector<meta::Property> required;
     // By slot: the kind of a primitive property's type, once asked for
     // (empty inside: the type is no primitive one).
     std::vector<std::optional<std::optional<meta::PrimitiveKind>>> primitiveKinds;
@@ -156,11 +179,6 @@ void storePrimitive(ModelElementImpl& element, meta::PropertyImpl const& propert
         item);
 }
 
-// Where a staged element was read from, and its class.
-struct StagedSource {
-    pugi::xml_node node;
-    ClassEntry const* entry;
-};
 
 // Whether a text holds "<!--", found through its '!', which texts seldom hold
 // (unlike '<').
@@ -281,7 +299,7 @@ private:
     // mostly alternate.
     std::array<ClassEntry*, 4> recentClasses_{};
     std::vector<ModelElement> staged_;
-    std::vector<StagedSource> stagedSources_;
+    std::vector<pugi::xml_node> stagedNodes_; // where each staged element is read from
     boost::unordered_flat_map<boost::uuids::uuid, ModelElementImpl*, services::hashers::KZCHasher<boost::uuids::uuid>>
         byUuid_;
     std::vector<PendingReference> references_;
@@ -379,10 +397,6 @@ ClassEntry& Reader::classNamed(std::string_view name)
         entry = std::make_unique<ClassEntry>();
         entry->name = name;
         entry->elementClass = meta::Class::find(kb::i18n::to_ustring(std::string(name)));
-        if (entry->elementClass)
-            for (meta::Property const& property : entry->elementClass->getAllAttributes())
-                if (property->isComposite() && !property->isMany() && property->getLower() >= 1)
-                    entry->required.push_back(property);
     }
     std::copy_backward(recentClasses_.begin(), recentClasses_.end() - 1, recentClasses_.end());
     recentClasses_[0] = entry.get();
@@ -570,7 +584,7 @@ void Reader::push(pugi::xml_node child, std::size_t parentScope, std::size_t par
         fail(offsetOf(child), "elements are nested deeper than " + std::to_string(maximumDepth) + " levels");
     QualifiedName name;
     std::size_t const scope = openScope(child, parentScope, name);
-    work_.push_back(Work{child, name, scope, parentDepth + 1, kind, owner, property});
+    work_.emplace_back(child, name, scope, parentDepth + 1, kind, owner, property);
 }
 
 std::vector<ModelElement> Reader::read()
@@ -603,7 +617,7 @@ std::vector<ModelElement> Reader::read()
         work_.pop_back();
         if (work.kind == Work::Kind::PropertyElement)
             readProperty(work);
-        else if (inFrameworkNamespace(work.name, work.node, work.scope, "proxy"))
+        else if (inFrameworkNamespace(work.name(), work.node, work.scope, "proxy"))
             readProxy(work);
         else
             readElement(work);
@@ -617,7 +631,7 @@ std::vector<ModelElement> Reader::read()
 void Reader::readElement(Work const& work)
 {
     pugi::xml_node const node = work.node;
-    QualifiedName const& name = work.name;
+    QualifiedName const name = work.name();
     std::string_view const uri = namespaceOf(name.prefix, work.scope, node);
     if (uri == frameworkNamespace) fail(offsetOf(node), "element " + describe(node) + " is not allowed here");
     if (!uri.empty()) fail(offsetOf(node), "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
@@ -641,7 +655,7 @@ void Reader::readElement(Work const& work)
     construction.model = model_.get();
     ModelElement const element(elementClass->instantiate(construction));
     staged_.push_back(element);
-    stagedSources_.push_back(StagedSource{node, &entry});
+    stagedNodes_.push_back(node);
 
     // Attributes: kz:id, kz:key and single-valued primitives and references.
     boost::uuids::uuid uuid{};
@@ -756,7 +770,7 @@ void Reader::readElement(Work const& work)
         std::size_t const place = work_.size() - firstChild;
         push(child, work.scope, work.depth, Work::Kind::PropertyElement, element.get(), nullptr);
         Work& pushed = work_.back();
-        QualifiedName const& childName = pushed.name;
+        QualifiedName const childName = pushed.name();
         if (!namespaceOf(childName.prefix, pushed.scope, child).empty())
             fail(offsetOf(child), "element " + describe(child) + " is not allowed here: a property element has no namespace");
         std::string_view const propertyName = childName.local;
@@ -889,13 +903,28 @@ void Reader::resolveReferences()
 
 void Reader::checkRequiredProperties() const
 {
+    // The single-element properties that the elements of a class must have,
+    // in slot order, listed once per class.
+    boost::unordered_flat_map<meta::ClassImpl const*, std::vector<meta::Property>> requiredByClass;
+    meta::ClassImpl const* lastClass = nullptr;
+    std::vector<meta::Property> const* required = nullptr;
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         ModelElement const& element = staged_[i];
-        for (meta::Property const& property : stagedSources_[i].entry->required)
+        meta::ClassImpl const* const elementClass = element->getClass().get();
+        if (elementClass != lastClass) {
+            auto [found, added] = requiredByClass.try_emplace(elementClass);
+            if (added)
+                for (meta::Property const& property : elementClass->getAllAttributes())
+                    if (property->isComposite() && !property->isMany() && property->getLower() >= 1)
+                        found->second.push_back(property);
+            lastClass = elementClass;
+            required = &found->second;
+        }
+        for (meta::Property const& property : *required)
             if (!element->isPropertySet(property))
-                fail(offsetOf(stagedSources_[i].node), "element '" + text(element->getClass()->getQualifiedName()) +
-                                                           "' lacks its required property '" +
-                                                           text(property->getName()) + "'");
+                fail(offsetOf(stagedNodes_[i]), "element '" + text(element->getClass()->getQualifiedName()) +
+                                                    "' lacks its required property '" + text(property->getName()) +
+                                                    "'");
     }
 }
 
@@ -916,7 +945,7 @@ void Reader::attach()
         // A fresh uuid met a uuid of the document: astronomically rare, but
         // the model must stay as it was.
         for (std::size_t i = 0; i < inserted; ++i) internal::ModelAccess::remove(model, *staged_[i]);
-        fail(offsetOf(stagedSources_[inserted].node), "the uuid of this element occurs twice");
+        fail(offsetOf(stagedNodes_[inserted]), "the uuid of this element occurs twice");
     }
     attached_ = true;
     if (internal::ModelAccess::isRecording(model))
