@@ -21,13 +21,13 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
-#include <variant>
 #include <cstring>
 #include <memory>
 #include <strings.h>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 namespace kz::core::io {
 
@@ -79,9 +79,9 @@ struct Scope {
     std::unordered_map<std::string_view, std::string> bindings; // prefix ("" default) -> URI
 };
 
-// What to do with one XML element of the document.
-// Work waits in large numbers (every value of a property at once), so it is
-// kept small: the split name as its text, its length and where its colon is.
+// What to do with one XML element of the document. Work waits in large
+// numbers (every value of a property at once), so it is kept small: the split
+// name as its text, its length and where its colon is.
 struct Work {
     enum class Kind : std::uint8_t {
         TopLevelElement, // a child of kz:model
@@ -178,7 +178,6 @@ void storePrimitive(ModelElementImpl& element, meta::PropertyImpl const& propert
         },
         item);
 }
-
 
 // Whether a text holds "<!--", found through its '!', which texts seldom hold
 // (unlike '<').
@@ -446,7 +445,8 @@ std::size_t Reader::checkNoText(pugi::xml_node node, What const& what) const
     std::size_t elements = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         pugi::xml_node_type const type = child.type();
-        if (type == pugi::node_pcdata || type == pugi::node_cdata) fail(textOffset(child), "unexpected text in " + what());
+        if (type == pugi::node_pcdata || type == pugi::node_cdata)
+            fail(textOffset(child), "unexpected text in " + what());
         elements += type == pugi::node_element;
     }
     return elements;
@@ -634,7 +634,8 @@ void Reader::readElement(Work const& work)
     QualifiedName const name = work.name();
     std::string_view const uri = namespaceOf(name.prefix, work.scope, node);
     if (uri == frameworkNamespace) fail(offsetOf(node), "element " + describe(node) + " is not allowed here");
-    if (!uri.empty()) fail(offsetOf(node), "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
+    if (!uri.empty())
+        fail(offsetOf(node), "element " + describe(node) + " is in the unknown namespace '" + excerpt(uri) + "'");
 
     ClassEntry& entry = classNamed(name.local);
     meta::Class const& elementClass = entry.elementClass;
@@ -669,8 +670,9 @@ void Reader::readElement(Work const& work)
         QualifiedName const attributeName = split(attribute.name());
         if (isNamespaceDeclaration(attributeName)) continue;
         std::size_t const at = offsetOf(attribute);
-        std::string_view const attributeUri =
-            attributeName.prefix.empty() ? std::string_view() : namespaceOf(attributeName.prefix, work.scope, attribute);
+        std::string_view const attributeUri = attributeName.prefix.empty()
+                                                   ? std::string_view()
+                                                   : namespaceOf(attributeName.prefix, work.scope, attribute);
         for (auto const& seen : seenNames)
             if (seen.first == attributeUri && seen.second == attributeName.local)
                 fail(at, "attribute '" + excerpt(attribute.name()) + "' is given twice");
@@ -772,16 +774,19 @@ void Reader::readElement(Work const& work)
         Work& pushed = work_.back();
         QualifiedName const childName = pushed.name();
         if (!namespaceOf(childName.prefix, pushed.scope, child).empty())
-            fail(offsetOf(child), "element " + describe(child) + " is not allowed here: a property element has no namespace");
+            fail(offsetOf(child),
+                 "element " + describe(child) + " is not allowed here: a property element has no namespace");
         std::string_view const propertyName = childName.local;
         meta::PropertyImpl const* const property = propertyNamed(entry, entry.recentChildren, place, propertyName);
         if (property == nullptr)
-            fail(offsetOf(child), "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
+            fail(offsetOf(child),
+                 "class '" + excerpt(name.local) + "' has no property '" + excerpt(propertyName) + "'");
         if (!property->isMany() && !property->isComposite())
             fail(offsetOf(child),
                  "property '" + std::string(propertyName) + "' is written as an attribute, not as a child element");
         for (meta::PropertyImpl const* earlier : given)
-            if (earlier == property) fail(offsetOf(child), "property '" + std::string(propertyName) + "' is given twice");
+            if (earlier == property)
+                fail(offsetOf(child), "property '" + std::string(propertyName) + "' is given twice");
         given.push_back(property);
         pushed.property = property;
     }
