@@ -2,16 +2,16 @@
 
 namespace vorda::comparisons {
 
-std::u16string_view keywordKey(std::u16string_view keyword)
+std::u16string const& keywordKey(std::u16string const& keyword)
 {
     return keyword;
 }
 
-::comparisons::Node makeKeywordNode(std::u16string_view keyword)
+::comparisons::Node makeKeywordNode(std::u16string const& keyword)
 {
     static std::string const type =
         vorda::comparison::datamodel::NodeType<vorda::comparison::datamodel::dummy::keyword_type>();
-    return ::comparisons::Node{type, std::u16string(keyword), {}};
+    return ::comparisons::Node{type, keyword, {}};
 }
 
 template class ElementComparator<KeywordFamily, 2>;

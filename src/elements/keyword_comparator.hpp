@@ -24,30 +24,27 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace vorda::comparisons {
 
 // A keyword is its own key.
-std::u16string_view keywordKey(std::u16string_view keyword);
+std::u16string const& keywordKey(std::u16string const& keyword);
 
 // The node of a keyword: type NodeType<dummy::keyword_type>(), the text as
 // display, no properties.
-::comparisons::Node makeKeywordNode(std::u16string_view keyword);
+::comparisons::Node makeKeywordNode(std::u16string const& keyword);
 
-// A keyword is a view of the text its owner holds: the owners' texts outlive
-// the comparison, and only the nodes copy them.
-struct KeywordFamily : ElementFamilyDefaults<std::u16string_view> {
+struct KeywordFamily : ElementFamilyDefaults<std::u16string> {
     // Per side the optional text; no modified state.
     template <std::size_t N>
-    using Edit = std::array<boost::optional<std::u16string_view>, N>;
+    using Edit = std::array<boost::optional<std::u16string>, N>;
     // Texts are found by content.
-    using VertexHash = OptionalHash<std::u16string_view, std::hash<std::u16string_view>>;
-    using VertexEqual = std::equal_to<boost::optional<std::u16string_view>>;
+    using VertexHash = OptionalHash<std::u16string, std::hash<std::u16string>>;
+    using VertexEqual = std::equal_to<boost::optional<std::u16string>>;
     // A text stands for itself: repeated on one side, it is one keyword.
     static constexpr ElementIdentity identity = ElementIdentity::Value;
 
-    using Parents = OwnedBy<std::u16string_view,
+    using Parents = OwnedBy<std::u16string,
                             ParentAccess<vorda::datamodel::Link, &vorda::datamodel::LinkImpl::hasKeywords,
                                          &vorda::datamodel::LinkImpl::getKeywords>,
                             ParentAccess<vorda::datamodel::RequirementItem,

@@ -12,8 +12,6 @@
 #include <boost/optional.hpp>
 #include <boost/range/any_range.hpp>
 
-#include <string_view>
-
 namespace vorda::comparisons {
 
 // One kind of owner: Parent (Link, RequirementItem, LinkSet or
@@ -44,28 +42,11 @@ struct ParentAccess {
     }
 };
 
-namespace parent_access_detail {
-
-// A view of one owner's elements: model-element handles by reference, texts
-// as views of the texts the owner holds, made as the view is read.
-template <class Element>
-struct ChildRange {
-    using type = boost::any_range<Element const, boost::forward_traversal_tag>;
-};
-
-template <class Char, class Traits>
-struct ChildRange<std::basic_string_view<Char, Traits>> {
-    using type = boost::any_range<std::basic_string_view<Char, Traits> const, boost::forward_traversal_tag,
-                                  std::basic_string_view<Char, Traits>>;
-};
-
-} // namespace parent_access_detail
-
 // A family owned by the kinds of Accesses, tried in their order.
 template <class Element, class... Accesses>
 struct OwnedBy {
     // A view of one owner's elements, in the owner's order.
-    using Children = typename parent_access_detail::ChildRange<Element>::type;
+    using Children = boost::any_range<Element const, boost::forward_traversal_tag>;
 
     // Whether the node passes one of the owners' tests.
     static bool isParentNode(boost::optional<::comparisons::Node> const& node)
