@@ -52,6 +52,12 @@ struct LinkEndOwner {
         return datamodel::isNodeOfType<vorda::datamodel::Link>(node);
     }
 
+    // Whether the node has a link's type, which isParentNode requires.
+    static bool hasOwnerType(boost::optional<::comparisons::Node> const& node)
+    {
+        return node && node->type == datamodel::nodeTypeOf<vorda::datamodel::Link>();
+    }
+
     // The end of the link the node carries; nothing where the node carries
     // no link, or a link built without that end.
     static Children childrenOfNode(boost::optional<::comparisons::Node> const& node)

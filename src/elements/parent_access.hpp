@@ -22,6 +22,9 @@ template <class Parent, auto hasElements, auto elementsOf>
 struct ParentAccess {
     using Kind = Parent;
 
+    // The node's type is Parent's: the cheap first half of holdsElements.
+    static bool hasOwnerType(::comparisons::Node const& node) { return node.type == datamodel::nodeTypeOf<Parent>(); }
+
     // The node is a Parent node, its element is a Parent, and that has elements.
     static bool holdsElements(boost::optional<::comparisons::Node> const& node)
     {
@@ -54,6 +57,13 @@ struct OwnedBy {
         return (Accesses::holdsElements(node) || ...);
     }
 
+    // Whether the node has the type of one of the owner kinds, which
+    // isParentNode requires.
+    static bool hasOwnerType(boost::optional<::comparisons::Node> const& node)
+    {
+        return node && (Accesses::hasOwnerType(*node) || ...);
+    }
+
     // The elements of the node's owner: the node's type alone chooses the
     // owner kind, without the has-test. None for no node, no element, or a
     // node of another type. Throws boost::bad_any_cast when the node's entry
@@ -69,7 +79,7 @@ struct OwnedBy {
         Children children;
         auto const takeIfOwnerKind = [&](auto access) {
             using Access = decltype(access);
-            if (node->type != datamodel::nodeTypeOf<typename Access::Kind>())
+            if (!Access::hasOwnerType(*node))
                 return false;
             children = Access::template elementsOfElement<Children>(element);
             return true;

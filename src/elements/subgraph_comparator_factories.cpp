@@ -9,17 +9,39 @@
 
 namespace vorda::comparisons {
 
+namespace {
+
+// The families, in the order of a vertex's grafted subgraphs.
+template <class... Families>
+struct FamilyList {
+    template <std::size_t N>
+    static SubgraphComparatorFactoryList<N> factories()
+    {
+        SubgraphComparatorFactoryList<N> list;
+        (list.push_back(std::make_unique<ElementComparatorFactory<Families, N>>()), ...);
+        return list;
+    }
+
+    static bool hasOwnerType(boost::optional<::comparisons::Node> const& node)
+    {
+        return (Families::Parents::hasOwnerType(node) || ...);
+    }
+};
+
+using Families = FamilyList<LinkableItemFamily, ReferenceFamily, CommentFamily, KeywordFamily, AttributeItemFamily,
+                            AttributeRegistryFamily>;
+
+} // namespace
+
 template <std::size_t N>
 SubgraphComparatorFactoryList<N> getSubgraphComparatorFactories()
 {
-    SubgraphComparatorFactoryList<N> factories;
-    factories.push_back(std::make_unique<LinkableItemComparatorFactory<N>>());
-    factories.push_back(std::make_unique<ReferenceComparatorFactory<N>>());
-    factories.push_back(std::make_unique<CommentComparatorFactory<N>>());
-    factories.push_back(std::make_unique<KeywordComparatorFactory<N>>());
-    factories.push_back(std::make_unique<AttributeItemComparatorFactory<N>>());
-    factories.push_back(std::make_unique<AttributeRegistryComparatorFactory<N>>());
-    return factories;
+    return Families::factories<N>();
+}
+
+bool isFamilyOwnerType(boost::optional<::comparisons::Node> const& node)
+{
+    return Families::hasOwnerType(node);
 }
 
 template SubgraphComparatorFactoryList<2> getSubgraphComparatorFactories<2>();

@@ -4,8 +4,6 @@
 
 #include "elements/subgraph_comparator_factory.hpp"
 
-#include "foundation/embedded_elements.hpp"
-
 #include "comparisons/core/node.hpp"
 #include "comparisons/core/utilities/side.hpp"
 #include "comparisons/graph/edit_graph.hpp"
@@ -14,7 +12,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace vorda::comparisons {
@@ -30,18 +27,9 @@ SubgraphComparatorFactoryList<N> getSubgraphComparatorFactories();
 
 // Instantiated for N = 2 and N = 3.
 
-// Whether the node has the type of an owner of some family's elements: a
-// link, a requirement item, a link set or a requirement set.
-inline bool isFamilyOwnerType(boost::optional<::comparisons::Node> const& node)
-{
-    if (!node)
-        return false;
-    std::string const& type = node->type;
-    return type == datamodel::nodeTypeOf<vorda::datamodel::RequirementItem>() ||
-           type == datamodel::nodeTypeOf<vorda::datamodel::Link>() ||
-           type == datamodel::nodeTypeOf<vorda::datamodel::RequirementSet>() ||
-           type == datamodel::nodeTypeOf<vorda::datamodel::LinkSet>();
-}
+// Whether the node has the type of an owner of some family's elements, which
+// every family's applicability requires.
+bool isFamilyOwnerType(boost::optional<::comparisons::Node> const& node);
 
 // False where no family of the list applies to edit: no side's node has an
 // owner's type. A driver passes such a vertex by without asking each family.
