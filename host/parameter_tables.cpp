@@ -118,21 +118,19 @@ void putPlace(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::
     }
 }
 
-// The parameter comparison of the vertex and the factory that handles it;
-// a null factory when there is none.
+// The view model that the factory handling the vertex's parameter comparison
+// makes of it; null when the vertex has none or no factory handles it.
 template <std::size_t N>
-auto handledComparison(Factories<N> const& factories, comparisons::NodeEditGraph<N> const& graph,
-                       comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex)
+auto viewModelOf(Factories<N> const& factories, comparisons::NodeEditGraph<N> const& graph,
+                 comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex)
 {
-    auto const& properties = graph[vertex];
-    using Factory = typename Factories<N>::value_type::element_type;
-    std::pair<TypeErasedComparison const*, Factory*> handled{nullptr, nullptr};
-    if (!properties.parameters.valid()) return handled;
-    TypeErasedComparison const& comparison = properties.parameters.get();
+    auto const& parameters = graph[vertex].parameters;
+    using ViewModel = decltype(factories.front()->create(parameters.get()));
+    if (!parameters.valid()) return ViewModel();
+    TypeErasedComparison const& comparison = parameters.get();
     auto const factory = std::find_if(factories.begin(), factories.end(),
                                       [&](auto const& candidate) { return candidate->canHandle(comparison); });
-    if (factory != factories.end()) handled = {&comparison, factory->get()};
-    return handled;
+    return factory == factories.end() ? ViewModel() : (*factory)->create(comparison);
 }
 
 // Whether the table shows a change: an entry whose edit type, for some side
@@ -156,10 +154,8 @@ bool printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (lines[index].crossReference) continue;
         auto const vertex = lines[index].vertex;
-        auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
-        if (factory == nullptr) continue;
         auto const& edit = graph[vertex].edit;
-        auto const viewModel = factory->create(*comparison);
+        auto const viewModel = viewModelOf<N>(factories, graph, vertex);
         UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
         if (table == nullptr || (!editDiffers<N>(edit) && !showsChange(*table))) continue;
 
@@ -189,9 +185,7 @@ bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
 {
     auto const factories = ViewModels<N>::factories();
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-        auto const [comparison, factory] = handledComparison<N>(factories, graph, vertex);
-        if (factory == nullptr) continue;
-        auto const viewModel = factory->create(*comparison);
+        auto const viewModel = viewModelOf<N>(factories, graph, vertex);
         UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
         if (table != nullptr && showsChange(*table)) return true;
     }
