@@ -8,11 +8,10 @@
 
 #include <boost/container/small_vector.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
+#include <boost/uuid/random_generator.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 namespace kz::core {
@@ -242,21 +241,10 @@ void ModelAccess::endTransaction(ModelImpl& model, bool keep)
 
 boost::uuids::uuid freshUuid()
 {
-    // A random (version 4) uuid: two words of a 64-bit Mersenne twister,
-    // seeded from the system's entropy, taken straight from the engine.
-    static std::mt19937_64 engine = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }();
-    boost::uuids::uuid uuid;
-    for (std::size_t word = 0; word < 2; ++word) {
-        std::uint64_t const bits = engine();
-        std::memcpy(uuid.data + word * sizeof bits, &bits, sizeof bits);
-    }
-    uuid.data[6] = static_cast<std::uint8_t>((uuid.data[6] & 0x0f) | 0x40); // version 4
-    uuid.data[8] = static_cast<std::uint8_t>((uuid.data[8] & 0x3f) | 0x80); // variant 1 (RFC 4122)
-    return uuid;
+    // A random (version 4) uuid from a Mersenne twister seeded from the
+    // system's entropy.
+    static boost::uuids::random_generator_mt19937 generate;
+    return generate();
 }
 
 void ModelAccess::refuseChange() { throw std::logic_error("the model is in a read-only transaction"); }
