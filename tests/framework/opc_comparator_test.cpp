@@ -25,7 +25,6 @@ using comparisons::opc::OPCComparator;
 using comparisons::opc::PartComparator;
 using comparisons::opc::PartRange;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 // What a probe comparator saw, kept outside it because the OPC comparator
 // owns (and destroys) the comparators.
@@ -165,7 +164,7 @@ TYPED_TEST(OPCComparatorTest, OffersEveryPartAndCombinesResultsInListOrder)
     EXPECT_EQ(boost::any_cast<std::string>(keepAlive[2]), "none");
 }
 
-TYPED_TEST(OPCComparatorTest, UnopenablePackageNamesTheHighestBadSideAndItsPath)
+TYPED_TEST(OPCComparatorTest, UnopenablePackageNamesTheHighestBadSideAndItsPathOnce)
 {
     constexpr std::size_t N = TestFixture::N;
     std::array<std::u16string, N> const good = this->writePackages();
@@ -186,25 +185,55 @@ TYPED_TEST(OPCComparatorTest, UnopenablePackageNamesTheHighestBadSideAndItsPath)
         }
         return "no exception";
     };
+    std::string const last = std::to_string(N - 1);
 
     std::array<std::u16string, N> paths = good;
     paths[0] = kb::i18n::to_ustring(missing);
-    std::string const onlyFirst = openError(paths);
-    EXPECT_THAT(onlyFirst, HasSubstr("side 0"));
-    EXPECT_THAT(onlyFirst, HasSubstr("\"" + missing + "\""));
+    EXPECT_EQ(openError(paths), "cannot open the package of side 0 (\"" + missing +
+                                    "\"): cannot open the package file (No such file or directory)");
 
     paths[N - 1] = kb::i18n::to_ustring(notZip);
-    std::string const firstAndLast = openError(paths);
-    EXPECT_THAT(firstAndLast, HasSubstr("side " + std::to_string(N - 1)));
-    EXPECT_THAT(firstAndLast, HasSubstr("\"" + notZip + "\""));
+    EXPECT_EQ(openError(paths), "cannot open the package of side " + last + " (\"" + notZip +
+                                    "\"): the package is not a readable zip archive (Not a zip archive)");
 
     // A NUL would cut the message short; the path before it names a good package.
     paths[N - 1] = good[N - 1] + u'\0' + u"\n";
-    EXPECT_THAT(openError(paths), HasSubstr("side " + std::to_string(N - 1) + " (\"" + kb::i18n::to_string(good[N - 1]) +
-                                            "\\x00\\x0A\"): the package path holds a NUL character"));
+    EXPECT_EQ(openError(paths), "cannot open the package of side " + last + " (\"" + kb::i18n::to_string(good[N - 1]) +
+                                    "\\x00\\x0A\"): the package path holds a NUL character, which no file name can");
 
     EXPECT_TRUE(log.offered.empty());
     EXPECT_EQ(log.compareCalls, 0);
+}
+
+TEST(OPCComparatorOpenError, TellsSidePathAndReasonApart)
+{
+    vorda::testing::TempDir dir;
+    std::array<std::u16string, 3> paths;
+    for (std::size_t side = 0; side < 3; ++side) {
+        std::string const path = dir.file("side" + std::to_string(side) + ".zip");
+        vorda::testing::writeOpcPackage(path, {{"a.xml", "<a/>"}});
+        paths[side] = kb::i18n::to_ustring(path);
+    }
+    // Refused for one of its items, with a message of the OPC layer that names the package file too.
+    std::string const bad = dir.file("bad\u202E.zip");
+    vorda::testing::writeOpcPackage(bad, {{"a b.xml", "<a/>"}});
+    paths[1] = kb::i18n::to_ustring(bad);
+
+    ProbeLog<3> log;
+    OPCComparator<3>::PartComparatorList list;
+    list.push_back(std::make_unique<ProbeComparator<3>>("probe", "", log));
+    OPCComparator<3> const comparator(std::move(list));
+    try {
+        comparator(paths);
+        ADD_FAILURE() << "no exception";
+    } catch (comparisons::opc::PackageOpenError const& error) {
+        EXPECT_EQ(error.side(), 1u);
+        EXPECT_EQ(error.path(), paths[1]);
+        std::string const reason = "part name has a character that is not allowed: \"/a b.xml\"";
+        EXPECT_EQ(error.reason(), reason);
+        EXPECT_EQ(error.what(), "cannot open the package of side 1 (\"" + dir.file("bad\\xE2\\x80\\xAE.zip") +
+                                    "\"): " + reason);
+    }
 }
 
 TYPED_TEST(OPCComparatorTest, ComparatorFailurePassesThrough)

@@ -2,8 +2,7 @@
 
 #include "comparisons/graph/detail/list_graph_transfer.hpp"
 
-#include <kb/i18n.hpp>
-#include <kb/printable.hpp>
+#include <opc/PackageError.hpp>
 #include <opc/model/Package.hpp>
 #include <opc/model/Part.hpp>
 #include <opc/zippackage/ZipPhysicalPackage.hpp>
@@ -27,9 +26,11 @@ std::vector<Part> readParts(std::size_t side, std::u16string const& path)
         ::opc::model::Package package(::opc::zippackage::ZipPhysicalPackage(path, true));
         package.open(::opc::model::OpenMode::Read);
         return package.getParts();
+    } catch (::opc::PackageError const& error) {
+        // Its message names the package file, which the error of the side names already.
+        throw PackageOpenError(side, path, error.reason());
     } catch (std::exception const& error) {
-        throw std::runtime_error("cannot open the package of side " + std::to_string(side) + " (\"" +
-                                 kb::printable(kb::i18n::to_string(path)) + "\"): " + error.what());
+        throw PackageOpenError(side, path, error.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -25,10 +26,24 @@ public:
     // " in package "<path>"", unless it names its package file already.
     PackageError inPackage(std::string const& path) const;
 
-private:
-    struct NamingPackageFile {};
-    PackageError(std::string const& message, NamingPackageFile);
+    // The message without the package file: the rule and its item, or the
+    // rule alone for a refusal of the package file as a whole.
+    std::string const& reason() const noexcept;
 
+    // The package file's path as given (UTF-8, not escaped); empty while the
+    // refusal has not reached its package.
+    std::string const& packageFile() const noexcept;
+
+private:
+    struct Parts {
+        std::string reason;
+        std::string packageFile;
+    };
+    PackageError(std::string const& message, std::string reason, std::string packageFile);
+
+    // Shared, so that copying the error (as throwing and rethrowing may)
+    // cannot fail, as with std::runtime_error's own message.
+    std::shared_ptr<Parts const> parts_;
     bool namesPackageFile_ = false;
 };
 

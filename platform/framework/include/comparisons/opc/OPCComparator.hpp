@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comparisons/graph/comparison_graph.hpp"
+#include "comparisons/opc/package_open_error.hpp"
 #include "comparisons/opc/part_comparator.hpp"
 
 #include <array>
@@ -23,8 +24,9 @@ namespace comparisons::opc {
 // comparators' graphs one after the other in list order, and as keepAlive a
 // std::vector<boost::any> with each comparator's keepAlive at its list index.
 //
-// A package that cannot be opened throws std::runtime_error naming the side
-// index and the path; whatever a part comparator throws passes through.
+// A package that cannot be opened throws PackageOpenError (a
+// std::runtime_error) with the side index, the path and the reason; whatever a
+// part comparator throws passes through.
 template <std::size_t N>
 class OPCComparator {
 public:
