@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vorda::comparisons {
 
@@ -42,6 +43,7 @@ struct AttributeItemFamily : ElementFamilyDefaults<vorda::datamodel::AttributeIt
     static auto equalityTest() { return &attributeItemsEqual; }
     static auto nodeMaker() { return &datamodel::makeNode<vorda::datamodel::AttributeItem>; }
     using GroupingRoot = GroupingRootOf<vorda::datamodel::AttributeItem>;
+    static constexpr std::string_view listName = "attribute items";
     template <std::size_t N>
     using ParameterComparator = AttributeItemParameterComparator<N>;
 };

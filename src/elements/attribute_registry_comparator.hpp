@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vorda::comparisons {
 
@@ -45,6 +46,7 @@ struct AttributeRegistryFamily : ElementFamilyDefaults<vorda::datamodel::Attribu
     static auto equalityTest() { return &attributeRegistriesEqual; }
     static auto nodeMaker() { return &datamodel::makeNode<vorda::datamodel::AttributeRegistry>; }
     using GroupingRoot = GroupingRootOf<vorda::datamodel::AttributeRegistry>;
+    static constexpr std::string_view listName = "attribute registries";
     template <std::size_t N>
     using ParameterComparator = AttributeRegistryParameterComparator<N>;
 };

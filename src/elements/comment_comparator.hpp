@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vorda::comparisons {
 
@@ -44,6 +45,7 @@ struct CommentFamily : ElementFamilyDefaults<vorda::datamodel::Comment> {
     static auto equalityTest() { return &commentsEqual; }
     static auto nodeMaker() { return &datamodel::makeNode<vorda::datamodel::Comment>; }
     using GroupingRoot = GroupingRootOf<vorda::datamodel::Comment>;
+    static constexpr std::string_view listName = "comments";
     template <std::size_t N>
     using ParameterComparator = CommentParameterComparator<N>;
 };

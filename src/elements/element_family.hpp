@@ -15,6 +15,8 @@
 //   equalityTest()            false for two elements of a vertex marks it modified
 //   nodeMaker()               the node of one element
 //   GroupingRoot              GroupingRootOf<Tag> or NoGroupingRoot
+//   listName                  the name of an owner's list of the family's elements, in lower
+//                             case ("comments"), for the message of an element listed twice
 //   ParameterComparator<N>    the vertices' parameter comparator, or NoParameterComparator
 //
 // ElementFamilyDefaults gives the members that most families share.

@@ -6,7 +6,9 @@
 //  2. the children of every side's owner;
 //  3. matching them into tuples;
 //  4. the typed edit graph: one vertex per tuple, top-level on the sides that
-//     hold it, at the element's place in its side's order; no edges;
+//     hold it, at the element's place in its side's order; no edges; an
+//     element listed twice by one owner is refused, named by its node, the
+//     family's list name and the owner's node;
 //  5. the vertices' parameter comparisons;
 //  6. conversion to nodes, the modified flags from the family's equality test;
 //  7. the grouping root, on the sides whose node qualifies, with the flags of
@@ -93,9 +95,16 @@ template <class Family, std::size_t N>
 
     auto const tuples = Family::Matching::tuples(children, Family::identity);
 
+    // A repeated element is named by its node and its owner's list.
+    ElementNaming<Element, N> naming{[](Element const& element) { return Family::nodeMaker()(element).display; },
+                                     Family::listName};
+    for (std::size_t index = 0; index < N; ++index)
+        if (edit.sides[index])
+            naming.owners[index] = edit.sides[index]->display;
+
     auto typed = buildTypedEditGraph<typename Family::template Edit<N>, typename Family::VertexHash,
                                      typename Family::VertexEqual>(
-        tuples, children, element_subgraph_detail::noChildren<Element>, Family::identity);
+        tuples, children, element_subgraph_detail::noChildren<Element>, naming, Family::identity);
     element_subgraph_detail::storeFamilyParameters<Family, N>(typed);
 
     // The node graph is made in the result's place, so the result needs no copy of it.

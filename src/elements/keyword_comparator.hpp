@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vorda::comparisons {
 
@@ -54,6 +55,7 @@ struct KeywordFamily : ElementFamilyDefaults<std::u16string> {
     static auto equalityTest() { return boost::hana::always(true); }
     static auto nodeMaker() { return &makeKeywordNode; }
     using GroupingRoot = GroupingRootOf<vorda::comparison::datamodel::dummy::keyword_type>;
+    static constexpr std::string_view listName = "keywords";
     template <std::size_t N>
     using ParameterComparator = NoParameterComparator;
 };

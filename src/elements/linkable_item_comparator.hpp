@@ -8,10 +8,13 @@
 #include <vorda/datamodel/link.hpp>
 
 #include <cstddef>
+#include <string_view>
 
 namespace vorda::comparisons {
 
-using LinkableItemFamily = LinkEndFamily<vorda::datamodel::LinkableItem, &vorda::datamodel::LinkImpl::getSource>;
+struct LinkableItemFamily : LinkEndFamily<vorda::datamodel::LinkableItem, &vorda::datamodel::LinkImpl::getSource> {
+    static constexpr std::string_view listName = "link sources";
+};
 
 template <std::size_t N>
 using LinkableItemComparator = ElementComparator<LinkableItemFamily, N>;

@@ -8,10 +8,13 @@
 #include <vorda/datamodel/link.hpp>
 
 #include <cstddef>
+#include <string_view>
 
 namespace vorda::comparisons {
 
-using ReferenceFamily = LinkEndFamily<vorda::datamodel::Reference, &vorda::datamodel::LinkImpl::getDest>;
+struct ReferenceFamily : LinkEndFamily<vorda::datamodel::Reference, &vorda::datamodel::LinkImpl::getDest> {
+    static constexpr std::string_view listName = "link destinations";
+};
 
 template <std::size_t N>
 using ReferenceComparator = ElementComparator<ReferenceFamily, N>;

@@ -7,6 +7,8 @@
 
 #include "foundation/optional_element_hash.hpp"
 
+#include "vorda/comparisons/repeated_child_error.hpp"
+
 #include "comparisons/core/edit_traits.hpp"
 #include "comparisons/core/stateful_edit.hpp"
 #include "comparisons/core/utilities/side.hpp"
@@ -187,40 +189,17 @@ auto matchByKey(std::array<Range, N> const& sides, KeyOf const& keyOf, MatchTabl
     return tuples;
 }
 
-// Thrown by buildTypedEditGraph when one list of one side (an element's
-// children, or the top-level elements) holds the same element twice: it
-// would take two places among the same siblings and leave a gap in their
-// positions. Such input can only come from proxies that resolve to an
-// element listed already. It is the std::bad_alloc that an edge's full side
-// list would throw, with a message that names the cause in the input rather
-// than the memory.
-class RepeatedChildError : public std::bad_alloc {
-public:
-    enum class Repetition {
-        UnderOneParent, // twice among one element's children
-        AmongTopLevel,  // twice among the top-level elements
-    };
-
-    explicit RepeatedChildError(Repetition repetition = Repetition::UnderOneParent) noexcept
-        : repetition_(repetition)
-    {
-    }
-
-    Repetition repetition() const noexcept { return repetition_; }
-
-    char const* what() const noexcept override
-    {
-        switch (repetition_) {
-        case Repetition::AmongTopLevel:
-            return "the same element is listed more than once among the top-level elements of one side";
-        case Repetition::UnderOneParent:
-            break;
-        }
-        return "an element lists the same child more than once among its children";
-    }
-
-private:
-    Repetition repetition_;
+// How a RepeatedChildError from buildTypedEditGraph names what it was given:
+// an element by displayOf(element), the display text of its comparison node;
+// and the top-level lists either as a set's top-level elements (ownersList
+// empty) or as one owner's list of a family's elements per side, ownersList
+// being the list's name in lower case ("comments") and owners[i] the display
+// text of side i's owner. The texts are made only when the builder throws.
+template <class T, std::size_t N>
+struct ElementNaming {
+    std::u16string (*displayOf)(T const&) = nullptr;
+    std::string_view ownersList = {};
+    std::array<std::u16string_view, N> owners = {};
 };
 
 namespace typed_graph_detail {
@@ -282,6 +261,16 @@ private:
     boost::unordered_flat_map<boost::optional<T>, Vertex, Hash, Equal> table_;
 };
 
+// The refusal of element, listed twice among the top-level elements of side.
+template <class T, std::size_t N>
+RepeatedChildError repeatedAtTopLevel(ElementNaming<T, N> const& naming, std::size_t side, T const& element)
+{
+    std::u16string const text = naming.displayOf(element);
+    if (naming.ownersList.empty())
+        return RepeatedChildError::amongTopLevel(side, text);
+    return RepeatedChildError::inOwnersList(side, text, naming.ownersList, naming.owners[side]);
+}
+
 template <class Graph, class Vertex>
 bool recordsSide(Graph const& graph, Vertex parent, Vertex child, ::comparisons::Side side)
 {
@@ -312,7 +301,8 @@ bool recordsSide(Graph const& graph, Vertex parent, Vertex child, ::comparisons:
 // Throws RepeatedChildError when one list of a side holds an element twice:
 // always under one parent; for ElementIdentity::Object also among the
 // top-level elements (for ElementIdentity::Value a repeated top-level element
-// takes its last place). An element listed in two different lists of one
+// takes its last place). Its message names the element, the list and the
+// side as naming tells. An element listed in two different lists of one
 // side (under two parents, or at the top level and under a parent, through a
 // proxy) keeps one vertex, related to each parent, with the position of the
 // list walked last.
@@ -325,6 +315,7 @@ template <class Edit,
 buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::num_sides<Edit>()>> const& tuples,
                     std::array<Range, ::comparisons::num_sides<Edit>()> const& topLevel,
                     ChildrenOf const& childrenOf,
+                    ElementNaming<EditElement<Edit>, ::comparisons::num_sides<Edit>()> const& naming,
                     ElementIdentity identity = ElementIdentity::Object)
 {
     constexpr std::size_t N = ::comparisons::num_sides<Edit>();
@@ -332,7 +323,6 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
     using Graph = ::comparisons::EditGraph<Edit>;
     using Vertex = ::comparisons::VertexOf<Graph>;
     using ::comparisons::Side;
-    using Repetition = RepeatedChildError::Repetition;
 
     Graph graph;
     std::array<typed_graph_detail::SideVertexIndex<T, Vertex, Hash, Equal>, N> vertexOnSide;
@@ -364,7 +354,7 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
         for (T const& element : topLevel[index]) {
             auto& properties = graph[vertexOf(element, index)];
             if (side(properties.position) && identity == ElementIdentity::Object)
-                throw RepeatedChildError(Repetition::AmongTopLevel);
+                throw typed_graph_detail::repeatedAtTopLevel(naming, index, element);
             side(properties.topLevel) = true;
             side(properties.position) = place++;
         }
@@ -385,7 +375,8 @@ buildTypedEditGraph(std::vector<ElementTuple<EditElement<Edit>, ::comparisons::n
                 Vertex const childVertex = vertexOf(child, index);
                 boost::optional<int>& position = side(graph[childVertex].position);
                 if (position && typed_graph_detail::recordsSide(graph, parent, childVertex, side))
-                    throw RepeatedChildError(Repetition::UnderOneParent);
+                    throw RepeatedChildError::underOneParent(index, naming.displayOf(child),
+                                                             naming.displayOf(*element));
                 position = place++;
                 ::comparisons::relateOnSide(graph, parent, childVertex, side);
             }

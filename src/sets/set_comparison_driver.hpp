@@ -41,7 +41,10 @@ template <class Choices, std::size_t N>
 
     auto const tuples = Choices::template match<N>(sets);
     auto const topLevel = perSideFromLast<N>([&](std::size_t side) { return Choices::topLevelOf(sets[side]); });
-    auto typed = buildTypedEditGraph<ElementEdit>(tuples, topLevel, &Choices::childrenOf);
+    ElementNaming<Element, N> const naming{[](Element const& element) {
+        return datamodel::makeNode<Element>(element).display;
+    }};
+    auto typed = buildTypedEditGraph<ElementEdit>(tuples, topLevel, &Choices::childrenOf, naming);
 
     typename Choices::template ElementParameterComparator<N> elementParameters;
     storeParameterComparisons(typed, elementParameters);

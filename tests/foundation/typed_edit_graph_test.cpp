@@ -16,10 +16,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using vorda::comparisons::buildTypedEditGraph;
 using vorda::comparisons::ElementIdentity;
+using vorda::comparisons::ElementNaming;
 using vorda::comparisons::matchByKey;
 using vorda::comparisons::MatchTableReservation;
 using vorda::comparisons::OptionalHash;
@@ -36,6 +38,7 @@ using TextGraph = comparisons::EditGraph<TextEdit>;
 using TextHash = OptionalHash<Text, std::hash<Text>>;
 
 auto const noChildren = [](Text const&) { return TextRange(); };
+ElementNaming<Text, 2> const textNaming{[](Text const& text) { return text; }};
 
 // Per vertex: the text it holds, its flags and positions on both sides.
 struct VertexState {
@@ -78,6 +81,13 @@ boost::optional<int> placeIn(Elements const& elements, Element element)
     return static_cast<int>(std::find(elements.begin(), elements.end(), element) - elements.begin());
 }
 
+// An element is shown as its text.
+template <std::size_t N>
+ElementNaming<Element, N> namedByText()
+{
+    return {[](Element const& element) { return *element; }};
+}
+
 // The children of each element; none for an element not listed.
 struct Hierarchy {
     std::map<Element, Elements> children;
@@ -107,7 +117,8 @@ Elements reachable(Elements const& roots, Hierarchy const& hierarchy)
 
 template <std::size_t N>
 comparisons::EditGraph<ElementEdit<N>> buildObjects(std::array<Elements, N> const& topLevel,
-                                                    Hierarchy const& hierarchy)
+                                                    Hierarchy const& hierarchy,
+                                                    ElementNaming<Element, N> const& naming = namedByText<N>())
 {
     std::array<Elements, N> all;
     std::array<ElementRange, N> matched;
@@ -118,16 +129,18 @@ comparisons::EditGraph<ElementEdit<N>> buildObjects(std::array<Elements, N> cons
         roots[side] = ElementRange(topLevel[side]);
     }
     return buildTypedEditGraph<ElementEdit<N>, ElementHash>(
-        matchByKey(matched, &keyOf, MatchTableReservation::None), roots, std::cref(hierarchy));
+        matchByKey(matched, &keyOf, MatchTableReservation::None), roots, std::cref(hierarchy), naming);
 }
 
-template <std::size_t N>
-Repetition repetitionOf(std::array<Elements, N> const& topLevel, Hierarchy const& hierarchy)
+// What a RepeatedChildError tells: its repetition, side and message.
+using Refusal = std::tuple<Repetition, std::size_t, std::string>;
+
+Refusal refusalOf(std::function<void()> const& build)
 {
     try {
-        buildObjects<N>(topLevel, hierarchy);
+        build();
     } catch (RepeatedChildError const& error) {
-        return error.repetition();
+        return {error.repetition(), error.side(), error.what()};
     }
     ADD_FAILURE() << "no RepeatedChildError";
     return {};
@@ -146,7 +159,7 @@ TEST(TypedEditGraph, MatchesTextsByContentAndPlacesEachOccurrence)
     ASSERT_EQ(tuples.size(), 3u);
 
     TextGraph const graph =
-        buildTypedEditGraph<TextEdit, TextHash>(tuples, sides, noChildren, ElementIdentity::Value);
+        buildTypedEditGraph<TextEdit, TextHash>(tuples, sides, noChildren, textNaming, ElementIdentity::Value);
     EXPECT_EQ(boost::num_edges(graph), 0u);
     auto const states = statesByText(graph);
     ASSERT_EQ(states.size(), 3u);
@@ -186,7 +199,7 @@ TEST(TypedEditGraph, TwinsPairAcrossTheSidesInTheirOrderAfterTheOrdinaryTuples)
     EXPECT_EQ(tuples[4], (ElementEdit<3>{&texts[2], boost::none, boost::none}));
 
     // Each a keeps its place on its side.
-    auto const graph = buildTypedEditGraph<ElementEdit<3>, ElementHash>(tuples, ranges, Hierarchy());
+    auto const graph = buildTypedEditGraph<ElementEdit<3>, ElementHash>(tuples, ranges, Hierarchy(), namedByText<3>());
     std::map<Element, std::pair<std::size_t, boost::optional<int>>> placeOf; // side index, position
     for (auto const vertex : boost::make_iterator_range(boost::vertices(graph)))
         for (std::size_t side = 0; side < 3; ++side)
@@ -251,11 +264,54 @@ TEST(TypedEditGraph, AnElementTakesOnePlacePerSide)
     cycle.children[p] = {c};
     cycle.children[c] = {p};
 
-    // Twice under one parent, whatever the other sides hold.
-    EXPECT_EQ(repetitionOf<2>({Elements{p}, Elements{}}, twiceUnderP), Repetition::UnderOneParent);
-    EXPECT_EQ(repetitionOf<2>({Elements{p}, Elements{p}}, twiceUnderP), Repetition::UnderOneParent);
-    EXPECT_EQ(repetitionOf<3>({Elements{p}, Elements{}, Elements{p}}, twiceUnderP), Repetition::UnderOneParent);
-    EXPECT_EQ(repetitionOf<2>({Elements{p, p}, Elements{p}}, Hierarchy()), Repetition::AmongTopLevel);
+    // Refused with the side, the element and the list: twice under one
+    // parent whatever the other sides hold, twice among the top-level
+    // elements, twice in the owners' lists of a family's elements.
+    Texts const oddTexts{u"line\nbreak"};
+    Element const odd = &oddTexts[0];
+    Hierarchy oddUnderP;
+    oddUnderP.children[p] = {odd, odd};
+    std::string const cTwiceUnderP = "the element \"c\" is listed more than once among the children of \"p\" on side ";
+    ElementNaming<Element, 2> ownersLists = namedByText<2>();
+    ownersLists.ownersList = "comments";
+    ownersLists.owners = {u"owner 0", u"owner 1"};
+    struct Case {
+        char const* name;
+        std::function<void()> build;
+        Refusal refusal;
+    };
+    Case const cases[] = {
+        {"under a parent of side 0", [&] { buildObjects<2>({Elements{p}, Elements{}}, twiceUnderP); },
+         {Repetition::UnderOneParent, 0, cTwiceUnderP + "0"}},
+        {"under a parent of both sides", [&] { buildObjects<2>({Elements{p}, Elements{p}}, twiceUnderP); },
+         {Repetition::UnderOneParent, 0, cTwiceUnderP + "0"}},
+        {"under a parent of side 1", [&] { buildObjects<2>({Elements{}, Elements{p}}, twiceUnderP); },
+         {Repetition::UnderOneParent, 1, cTwiceUnderP + "1"}},
+        {"three-way, under a parent of side 2",
+         [&] { buildObjects<3>({Elements{}, Elements{}, Elements{p}}, twiceUnderP); },
+         {Repetition::UnderOneParent, 2, cTwiceUnderP + "2"}},
+        {"three-way, under a parent of sides 0 and 2",
+         [&] { buildObjects<3>({Elements{p}, Elements{}, Elements{p}}, twiceUnderP); },
+         {Repetition::UnderOneParent, 0, cTwiceUnderP + "0"}},
+        {"among the top-level elements of side 0", [&] { buildObjects<2>({Elements{p, p}, Elements{p}}, Hierarchy()); },
+         {Repetition::AmongTopLevel, 0,
+          "the element \"p\" is listed more than once among the top-level elements on side 0"}},
+        {"among the top-level elements of side 1",
+         [&] { buildObjects<2>({Elements{q}, Elements{q, p, p}}, Hierarchy()); },
+         {Repetition::AmongTopLevel, 1,
+          "the element \"p\" is listed more than once among the top-level elements on side 1"}},
+        {"in the owner's list of side 1",
+         [&] { buildObjects<2>({Elements{p}, Elements{q, p, p}}, Hierarchy(), ownersLists); },
+         {Repetition::InOwnersList, 1,
+          "the element \"p\" is listed more than once among the comments of \"owner 1\" on side 1"}},
+        {"a text with a line break, escaped", [&] { buildObjects<2>({Elements{p}, Elements{}}, oddUnderP); },
+         {Repetition::UnderOneParent, 0,
+          "the element \"line\\x0Abreak\" is listed more than once among the children of \"p\" on side 0"}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusalOf(c.build), c.refusal);
+    }
 
     // In two different lists of one side (under two parents, at the top
     // level and under a parent, round a cycle) an element keeps one vertex,
@@ -271,9 +327,9 @@ TEST(TypedEditGraph, AnElementTakesOnePlacePerSide)
     EXPECT_EQ(boost::num_edges(graph), 1u);
     EXPECT_EQ(graph[*boost::edges(graph).first].sides.size(), 2u);
 
-    // The refusal stays a std::bad_alloc, with a message that names the cause.
+    // The refusal stays a std::bad_alloc, with its message.
     EXPECT_THAT([&] { buildObjects<2>({Elements{p}, Elements{}}, twiceUnderP); },
-                testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr("lists the same child more than once")));
+                testing::ThrowsMessage<std::bad_alloc>(testing::StrEq(cTwiceUnderP + "0")));
 }
 
 // Elements are found again on their side however many there are: one by one

@@ -5,6 +5,7 @@
 #include "requirements/vordax_opc_comparator.hpp"
 
 #include "vorda/comparisons/compare.hpp"
+#include "vorda/comparisons/repeated_child_error.hpp"
 
 #include <vorda/datamodel/requirement_item.hpp>
 
@@ -236,7 +237,7 @@ TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
     // Proxies can list an item a second time; the item must hold one place
     // on each side, or its siblings' positions would have a gap. Every
     // repetition is refused, whatever the other sides hold, with a
-    // std::bad_alloc that names the cause.
+    // std::bad_alloc that names the side, the element and its list.
     vt::RequirementItemSpec child = item(2);
     child.id = vt::testUuid(2);
     vt::ProxySpec const proxy = vt::itemProxy("#" + vt::testUuid(2));
@@ -248,27 +249,48 @@ TEST(RequirementSetDriver, AnItemTakesOnePlacePerSide)
     vt::RequirementItemSpec listingItTwice = item(4);
     listingItTwice.comments = {vt::commentProxy("#" + vt::testUuid(3)), vt::commentProxy("#" + vt::testUuid(3))};
 
-    std::string const underOneParent = "lists the same child more than once";
-    std::string const amongTopLevel = "more than once among the top-level elements";
+    using Repetition = vorda::comparisons::RepeatedChildError::Repetition;
+    std::string const underOneParent =
+        "the element \"2 : \" is listed more than once among the children of \"1 : \" on side ";
     struct Case {
         char const* name;
         std::function<void()> compare;
+        Repetition repetition;
+        std::size_t side;
         std::string message;
     };
     Case const cases[] = {
-        {"twice under one parent on both sides", [&] { compare<2>({twiceUnderOne, twiceUnderOne}); }, underOneParent},
-        {"twice under a parent of one side", [&] { compare<2>({twiceUnderOne, setOf({})}); }, underOneParent},
+        {"twice under one parent on both sides", [&] { compare<2>({twiceUnderOne, twiceUnderOne}); },
+         Repetition::UnderOneParent, 0, underOneParent + "0"},
+        {"twice under a parent of one side", [&] { compare<2>({twiceUnderOne, setOf({})}); },
+         Repetition::UnderOneParent, 0, underOneParent + "0"},
+        {"twice under a parent of side 1", [&] { compare<2>({setOf({item(1)}), twiceUnderOne}); },
+         Repetition::UnderOneParent, 1, underOneParent + "1"},
         {"three-way, twice under a parent of one side", [&] { compare<3>({twiceUnderOne, setOf({}), setOf({})}); },
-         underOneParent},
-        {"three-way, with the parent on every side", [&] { compare<3>({twiceUnderOne, setOf({item(1)}), setOf({item(1)})}); },
-         underOneParent},
-        {"twice among the root items", [&] { compare<2>({setOf({child, proxy}), setOf({})}); }, amongTopLevel},
-        {"a comment twice among an item's comments", [&] { compare<2>({setOf({withComment, listingItTwice}), setOf({})}); },
-         amongTopLevel},
+         Repetition::UnderOneParent, 0, underOneParent + "0"},
+        {"three-way, twice under a parent of side 2", [&] { compare<3>({setOf({}), setOf({}), twiceUnderOne}); },
+         Repetition::UnderOneParent, 2, underOneParent + "2"},
+        {"three-way, with the parent on every side",
+         [&] { compare<3>({twiceUnderOne, setOf({item(1)}), setOf({item(1)})}); }, Repetition::UnderOneParent, 0,
+         underOneParent + "0"},
+        {"twice among the root items", [&] { compare<2>({setOf({child, proxy}), setOf({})}); },
+         Repetition::AmongTopLevel, 0,
+         "the element \"2 : \" is listed more than once among the top-level elements on side 0"},
+        {"a comment twice among an item's comments",
+         [&] { compare<2>({setOf({item(4)}), setOf({withComment, listingItTwice})}); }, Repetition::InOwnersList, 1,
+         "the element \"c\" is listed more than once among the comments of \"4 : \" on side 1"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THAT(c.compare, testing::ThrowsMessage<std::bad_alloc>(testing::HasSubstr(c.message)));
+        try {
+            c.compare();
+            ADD_FAILURE() << "no RepeatedChildError";
+        } catch (vorda::comparisons::RepeatedChildError const& error) {
+            EXPECT_EQ(error.repetition(), c.repetition);
+            EXPECT_EQ(error.side(), c.side);
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_THAT(c.compare, testing::ThrowsMessage<std::bad_alloc>(testing::StrEq(c.message)));
     }
 
     // In two different lists of one side the item keeps one vertex, a child
