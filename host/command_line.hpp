@@ -5,7 +5,9 @@
 //   --params     also print the parameter tables
 //   -h, --help   print the usage and exit
 //
-// Anything else that starts with "-" before "--" is an unknown option.
+// Anything else that starts with "-" before "--" is an unknown option. A lone
+// "-" (standard input, by convention) is refused: packages are read from
+// files.
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,8 @@
 
 namespace vorda_diff {
 
-// A command line that does not fit; the message says what is wrong.
+// A command line that does not fit; the message says what is wrong, in one
+// line.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,11 +29,14 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name. Throws UsageError for an
-// unknown option, or, unless help is asked for, for a package count other
-// than two or three.
+// unknown option, a lone "-", or, unless help is asked for, a package count
+// other than two or three.
 CommandLine parseCommandLine(std::vector<std::string> const& arguments);
 
 // The usage text, ending in a newline.
 char const* usageText();
+
+// The line that follows a usage error's message, ending in a newline.
+char const* usageHint();
 
 } // namespace vorda_diff

@@ -1,12 +1,10 @@
 #include "edit_tree.hpp"
 
-#include "edit_differences.hpp"
+#include "line_marks.hpp"
 #include "prefetch.hpp"
-#include "vertex_label.hpp"
-
-#include "comparisons/core/utilities/side.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace vorda_diff {
 
@@ -23,34 +21,23 @@ void prefetchDisplayTexts(NodeEdit<N> const& edit)
             prefetch(node->display.data());
 }
 
-template <std::size_t N>
-void putMarks(TextOutput& out, std::array<char, N> const& marks)
-{
-    out.put('[');
-    for (std::size_t side = 0; side < N; ++side) {
-        if (side > 0)
-            out.put(' ');
-        out.put(marks[side]);
-    }
-    out.put("] ");
-}
-
-// P on the sides the edge records, - elsewhere.
-template <std::size_t N>
-std::array<char, N> relationMarks(comparisons::NodeEditGraph<N> const& graph,
-                                  comparisons::EdgeOf<comparisons::NodeEditGraph<N>> const& edge)
-{
-    auto const& sides = graph[edge].sides;
-    std::array<char, N> marks{};
-    for (std::size_t side = 0; side < N; ++side)
-        marks[side] = std::find(sides.begin(), sides.end(), comparisons::allSides<N>[side]) != sides.end() ? 'P' : '-';
-    return marks;
-}
-
 } // namespace
 
+void putIndent(TextOutput& out, std::uint32_t depth)
+{
+    if (depth <= maxIndentLevels) {
+        out.putSpaces(2 * std::size_t(depth));
+        return;
+    }
+    out.putSpaces(2 * std::size_t(maxIndentLevels));
+    out.put('(');
+    out.put(std::to_string(depth));
+    out.put(") ");
+}
+
 template <std::size_t N>
-bool printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines)
+void printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines,
+                   Differences const& differences)
 {
     // A line reads its vertex's edit, then the display texts the edit points
     // to, all scattered over the heap: both are asked for some lines ahead,
@@ -63,7 +50,6 @@ bool printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, 
     for (std::size_t index = 0; index < std::min(textsAhead, lines.size()); ++index)
         prefetchDisplayTexts<N>(edit(index));
 
-    bool differs = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (index + editsAhead < lines.size())
             prefetchObject(edit(index + editsAhead));
@@ -72,22 +58,21 @@ bool printEditTree(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, 
 
         TreeLine<N> const& line = lines[index];
         NodeEdit<N> const& shown = edit(index);
-        out.putSpaces(2 * std::size_t(line.depth));
+        putIndent(out, line.depth);
         if (line.crossReference) {
-            auto const edge = boost::edge(lines[line.parent].vertex, line.vertex, graph).first;
-            putMarks<N>(out, relationMarks<N>(graph, edge));
+            putMarks<N>(out, crossReferenceMarks<N>(line));
             out.put("^ ");
         } else {
-            putMarks<N>(out, sideMarks<N>(shown));
-            differs = differs || editDiffers<N>(shown);
+            putMarks<N>(out, vertexMarks<N>(shown, line, differences.lines[index]));
         }
         putDisplayText<N>(out, shown);
         out.endLine();
     }
-    return differs;
 }
 
-template bool printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&, std::vector<TreeLine<2>> const&);
-template bool printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&, std::vector<TreeLine<3>> const&);
+template void printEditTree<2>(TextOutput&, comparisons::NodeEditGraph<2> const&, std::vector<TreeLine<2>> const&,
+                               Differences const&);
+template void printEditTree<3>(TextOutput&, comparisons::NodeEditGraph<3> const&, std::vector<TreeLine<3>> const&,
+                               Differences const&);
 
 } // namespace vorda_diff

@@ -2,15 +2,11 @@
 
 #include "prefetch.hpp"
 
-#include "comparisons/core/utilities/side.hpp"
-
 #include <boost/range/iterator_range.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
-#include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -21,16 +17,13 @@ namespace {
 
 using comparisons::NodeEditGraph;
 
-// The walk reads what it needs from the graph as it goes, so that the common
-// case (one parent per vertex and side, distinct positions, no cycle) costs
-// no lookup table. Edge-list ranks and vertex-order indexes, needed only to
-// settle the rarer cases, are built the first time one occurs.
 template <std::size_t N>
 class TreeLayout {
     using Graph = NodeEditGraph<N>;
     using Vertex = comparisons::VertexOf<Graph>;
-    using Edge = comparisons::EdgeOf<Graph>;
     using Line = TreeLine<N>;
+    // Vertices are numbered in vertex order; the walks work on the numbers.
+    using Index = std::uint32_t;
 
 public:
     explicit TreeLayout(Graph const& graph) : graph_(graph) {}
@@ -38,254 +31,231 @@ public:
     std::vector<Line> lines()
     {
         std::size_t const vertexCount = boost::num_vertices(graph_);
-        // Every vertex gives one line at most and every edge one more, so
-        // this reserve never moves the lines; what stays unused is address
-        // space the walk never touches.
         std::size_t const mostLines = vertexCount + boost::num_edges(graph_);
         if (mostLines > maxLines)
             throw std::length_error("the edit graph is too large to lay out");
-        lines_.reserve(mostLines);
-        // Every vertex has one placement parent or none, so each is laid out
-        // once at most; once all are, none of the vertices not yet looked at
-        // is a root. Roots are looked for from the last vertex backwards, as
-        // a graph's root usually comes last: its tree is then laid out after
-        // a look at a few vertices instead of all of them. Trees so found
-        // stand in reverse vertex order of their roots until put right.
-        std::vector<std::size_t> treeStarts;
-        auto const vertices = boost::vertices(graph_);
-        for (auto vertex = vertices.second; vertex != vertices.first && laidOutCount() < vertexCount;) {
-            --vertex;
-            if (!hasPlacementParent(*vertex)) {
-                treeStarts.push_back(lines_.size());
-                walkFrom(*vertex, nullptr);
+        numberVertices();
+
+        std::vector<Index> treeRoots;
+        for (Index vertex = 0; vertex < vertexCount; ++vertex)
+            if (isRoot(vertex))
+                treeRoots.push_back(vertex);
+        placeFrom(treeRoots);
+        for (Index vertex = 0; vertex < vertexCount && placedCount_ < vertexCount; ++vertex) {
+            if (placedBy_[vertex] == unplaced) {
+                treeRoots.push_back(vertex);
+                placeFrom({vertex});
             }
         }
-        putTreesInRootOrder(treeStarts);
-        // Only a cycle of parents leaves vertices unreached. Each of those
-        // starts a tree of its own, and the walk now skips what it has laid
-        // out.
-        if (laidOutCount() < vertexCount) {
-            boost::unordered_flat_set<Vertex> laidOut;
-            for (Line const& line : lines_)
-                if (!line.crossReference)
-                    laidOut.insert(line.vertex);
-            for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_)))
-                if (laidOut.count(vertex) == 0)
-                    walkFrom(vertex, &laidOut);
-        }
+
+        lines_.reserve(mostLines);
+        for (Index const root : treeRoots)
+            emitTree(root);
         return std::move(lines_);
     }
 
 private:
-    static constexpr std::size_t noNode = std::numeric_limits<std::size_t>::max();
-    // Line indexes and depths stay below 2^31 (see TreeLine).
     static constexpr std::size_t maxLines = std::size_t(1) << 31;
+    static constexpr Index unplaced = std::numeric_limits<Index>::max();
+    static constexpr Index placedAsRoot = unplaced - 1;
+    static constexpr Index notScanned = std::numeric_limits<Index>::max();
 
-    std::size_t laidOutCount() const { return lines_.size() - crossReferences_; }
+    // A child edge of a scanned vertex, in the order of its parent's children.
+    struct Child {
+        Index vertex;
+        SideSet sides;
+        PairSet reordered;
+    };
 
-    // Reverses the order of the trees starting at treeStarts (ascending, the
-    // last one ending at the last line), keeping each tree's own order and
-    // its lines' parent indexes right.
-    void putTreesInRootOrder(std::vector<std::size_t> const& treeStarts)
-    {
-        if (treeStarts.size() < 2)
-            return;
-        std::size_t const end = lines_.size();
-        // Reversing all lines, then each tree, reverses the trees.
-        std::reverse(lines_.begin(), lines_.end());
-        std::size_t newStart = 0;
-        for (std::size_t tree = treeStarts.size(); tree-- > 0;) {
-            std::size_t const oldStart = treeStarts[tree];
-            std::size_t const oldEnd = tree + 1 < treeStarts.size() ? treeStarts[tree + 1] : end;
-            auto const first = lines_.begin() + static_cast<std::ptrdiff_t>(newStart);
-            auto const last = first + static_cast<std::ptrdiff_t>(oldEnd - oldStart);
-            std::reverse(first, last);
-            for (auto line = first; line != last; ++line)
-                if (line->parent != Line::noParent)
-                    line->parent = static_cast<std::uint32_t>(line->parent - oldStart + newStart);
-            newStart += oldEnd - oldStart;
-        }
-    }
-
-    // A child edge with the sides it records, the child's positions and,
-    // while the sides are merged, the child's node in the order.
+    // A child edge while its parent's children are put in order.
     struct ChildRecord {
-        Edge edge;
-        std::array<bool, N> onSide;
-        std::array<int, N> position;  // INT_MAX where the child has none
-        std::size_t node;
+        Index vertex;
+        SideSet sides;
+        std::array<int, N> position; // INT_MAX where the child has none
+        std::size_t node;            // its node in the linked order, or noNode
     };
     // A node of the linked order of children: a record index and the next node.
     struct Link {
         std::size_t record;
         std::size_t next;
     };
+    static constexpr std::size_t noNode = std::numeric_limits<std::size_t>::max();
 
-    bool onSide(Edge const& edge, std::size_t side) const
+    void numberVertices()
     {
-        auto const& sides = graph_[edge].sides;
-        return std::find(sides.begin(), sides.end(), comparisons::allSides<N>[side]) != sides.end();
-    }
-
-    // The first side holding the vertex's element, or N.
-    std::size_t firstSide(Vertex vertex) const
-    {
-        auto const& sides = graph_[vertex].edit.sides;
-        std::size_t side = 0;
-        while (side < N && !sides[side])
-            ++side;
-        return side;
-    }
-
-    bool hasPlacementParent(Vertex vertex) const
-    {
-        std::size_t const first = firstSide(vertex);
-        if (first == N)
-            return false;
-        for (Edge const& edge : boost::make_iterator_range(boost::in_edges(vertex, graph_)))
-            if (onSide(edge, first))
-                return true;
-        return false;
-    }
-
-    // Whether edge places its target: of the target's in-edges that record
-    // the first side holding it, the first in edge-list order.
-    bool placesTarget(Edge const& edge)
-    {
-        Vertex const child = boost::target(edge, graph_);
-        std::size_t const first = firstSide(child);
-        if (first == N || !onSide(edge, first))
-            return false;
-        // The in-edge set knows its size: a sole in-edge needs no walk.
-        if (boost::in_degree(child, graph_) == 1)
-            return true;
-        std::size_t candidates = 0;
-        for (Edge const& other : boost::make_iterator_range(boost::in_edges(child, graph_)))
-            candidates += onSide(other, first) ? 1 : 0;
-        if (candidates == 1)
-            return true;
-        std::size_t const rank = edgeRank(edge);
-        for (Edge const& other : boost::make_iterator_range(boost::in_edges(child, graph_)))
-            if (onSide(other, first) && edgeRank(other) < rank)
-                return false;
-        return true;
-    }
-
-    std::size_t edgeRank(Edge const& edge)
-    {
-        if (edgeRanks_.empty()) {
-            edgeRanks_.reserve(boost::num_edges(graph_));
-            for (Edge const& each : boost::make_iterator_range(boost::edges(graph_)))
-                edgeRanks_.emplace(&graph_[each], edgeRanks_.size());
+        std::size_t const count = boost::num_vertices(graph_);
+        vertices_.reserve(count);
+        indexOf_.reserve(count);
+        firstSide_.reserve(count);
+        for (Vertex const vertex : boost::make_iterator_range(boost::vertices(graph_))) {
+            indexOf_.emplace(vertex, static_cast<Index>(vertices_.size()));
+            vertices_.push_back(vertex);
+            firstSide_.push_back(static_cast<std::uint8_t>(firstSideOf<N>(presentSides<N>(graph_[vertex].edit))));
         }
-        return edgeRanks_.find(&graph_[edge])->second;
+        placedBy_.assign(count, unplaced);
+        childBegin_.assign(count, notScanned);
+        childEnd_.assign(count, notScanned);
     }
 
-    std::size_t vertexIndex(Vertex vertex)
+    // The sides on which some other vertex is the parent of vertex.
+    SideSet sidesWithParent(Index vertex) const
     {
-        if (vertexIndexes_.empty()) {
-            vertexIndexes_.reserve(boost::num_vertices(graph_));
-            for (Vertex const each : boost::make_iterator_range(boost::vertices(graph_)))
-                vertexIndexes_.emplace(each, vertexIndexes_.size());
+        SideSet sides = 0;
+        for (auto const& edge : boost::make_iterator_range(boost::in_edges(vertices_[vertex], graph_)))
+            if (boost::source(edge, graph_) != vertices_[vertex])
+                sides |= recordedSides<N>(graph_[edge]);
+        return sides;
+    }
+
+    bool isRoot(Index vertex) const
+    {
+        std::size_t const first = firstSide_[vertex];
+        return first == N || !hasSide(sidesWithParent(vertex), first);
+    }
+
+    void place(Index vertex, Index by)
+    {
+        placedBy_[vertex] = by;
+        ++placedCount_;
+    }
+
+    // Breadth first from starts (unplaced so far), placing what they reach.
+    // Edges that record their child's first side place it as soon as the walk
+    // meets them; others wait until those are used up, and each that still
+    // finds its child unplaced places it and lets the walk go on from there.
+    void placeFrom(std::vector<Index> const& starts)
+    {
+        queue_.clear();
+        deferred_.clear();
+        for (Index const start : starts) {
+            place(start, placedAsRoot);
+            queue_.push_back(start);
         }
-        return vertexIndexes_.find(vertex)->second;
-    }
-
-    // Orders [begin, end) by the vertex order of the vertex vertexOf gives for each.
-    template <class Iterator, class VertexOf>
-    void sortByVertexOrder(Iterator begin, Iterator end, VertexOf const& vertexOf)
-    {
-        if (end - begin < 2)
-            return;
-        std::sort(begin, end, [&](auto const& a, auto const& b) { return vertexIndex(vertexOf(a)) < vertexIndex(vertexOf(b)); });
-    }
-
-    // The first and last out-edges of vertex, which its own walk soon reads
-    // (for up to two edges, all of them); its edge set has been asked for.
-    void prefetchFirstOutEdges(Vertex vertex) const
-    {
-        auto const& edges = graph_.out_edge_list(vertex);
-        if (edges.empty())
-            return;
-        prefetch(&*edges.begin());
-        prefetch(&*edges.rbegin());
-    }
-
-    // Depth first from root, parents before children, with an explicit stack.
-    // With laidOut, skips and records the vertices laid out.
-    void walkFrom(Vertex root, boost::unordered_flat_set<Vertex>* laidOut)
-    {
-        pending_.push_back(Line{root, Line::noParent, 0, false});
-        while (!pending_.empty()) {
-            Line const line = pending_.back();
-            pending_.pop_back();
-            if (laidOut != nullptr && !line.crossReference && !laidOut->insert(line.vertex).second)
-                continue;
-            lines_.push_back(line);
-            if (line.crossReference) {
-                ++crossReferences_;
-                continue;
+        std::size_t next = 0;
+        std::size_t nextDeferred = 0;
+        while (true) {
+            while (next < queue_.size()) {
+                Index const parent = queue_[next++];
+                scanChildren(parent);
+                for (Index entry = childBegin_[parent]; entry != childEnd_[parent]; ++entry) {
+                    Child const& child = children_[entry];
+                    if (placedBy_[child.vertex] != unplaced || child.sides == 0)
+                        continue;
+                    if (hasSide(child.sides, firstSide_[child.vertex])) {
+                        place(child.vertex, entry);
+                        queue_.push_back(child.vertex);
+                    } else {
+                        deferred_.push_back(entry);
+                    }
+                }
             }
+            while (nextDeferred < deferred_.size() && placedBy_[children_[deferred_[nextDeferred]].vertex] != unplaced)
+                ++nextDeferred;
+            if (nextDeferred == deferred_.size())
+                return;
+            Index const entry = deferred_[nextDeferred++];
+            place(children_[entry].vertex, entry);
+            queue_.push_back(children_[entry].vertex);
+        }
+    }
+
+    // Depth first from root along the placement, parents before children.
+    void emitTree(Index root)
+    {
+        SideSet const present = presentSides<N>(graph_[vertices_[root]].edit);
+        pending_.push_back({Line{vertices_[root], Line::noParent, 0, false, SideSet(present & ~sidesWithParent(root)), 0},
+                            root});
+        while (!pending_.empty()) {
+            auto const [line, vertex] = pending_.back();
+            pending_.pop_back();
+            lines_.push_back(line);
+            if (line.crossReference)
+                continue;
 
             auto const self = static_cast<std::uint32_t>(lines_.size() - 1);
+            if (line.depth == Line::maxDepth)
+                throw std::length_error("the edit graph nests too deep to lay out");
             std::uint32_t const depth = line.depth + 1;
-            std::vector<Edge> const& children = orderedChildEdges(line.vertex);
-            for (auto edge = children.rbegin(); edge != children.rend(); ++edge) {
-                Vertex const child = boost::target(*edge, graph_);
-                prefetchFirstOutEdges(child);
-                pending_.push_back(Line{child, self, depth, !placesTarget(*edge)});
+            for (Index entry = childEnd_[vertex]; entry-- != childBegin_[vertex];) {
+                Child const& child = children_[entry];
+                bool const placedHere = placedBy_[child.vertex] == entry;
+                pending_.push_back({Line{vertices_[child.vertex], self, depth, !placedHere, child.sides,
+                                         placedHere ? child.reordered : PairSet(0)},
+                                    child.vertex});
             }
         }
     }
 
-    // The out-edges of parent, in the order of the first side holding each
-    // child, a child the earlier sides lack following its predecessor there.
-    // The order is kept as a list linked through indexes into links_. The
-    // answer stays valid until the next call.
-    std::vector<Edge> const& orderedChildEdges(Vertex parent)
+    // Puts the out-edges of parent in the order of its children (see the
+    // header) into children_, once.
+    void scanChildren(Index parent)
     {
+        if (childBegin_[parent] != notScanned)
+            return;
         // The edges, their sides and their children lie scattered over the
         // heap: a first pass collects the edges and asks for what the second
-        // pass and placesTarget read, and for each child's edge set, which
-        // its own walk reads, so those reads overlap.
+        // pass reads, so those reads overlap.
+        Vertex const parentVertex = vertices_[parent];
         records_.clear();
-        for (Edge const& edge : boost::make_iterator_range(boost::out_edges(parent, graph_))) {
+        for (auto const& edge : boost::make_iterator_range(boost::out_edges(parentVertex, graph_))) {
             Vertex const child = boost::target(edge, graph_);
             prefetch(&graph_[edge]);
-            prefetch(&graph_.out_edge_list(child));
             prefetch(&graph_[child].position);
-            prefetch(&graph_[child].edit);
-            records_.push_back(ChildRecord{edge, {}, {}, noNode});
+            records_.push_back(ChildRecord{indexOf_.find(child)->second, 0, {}, noNode});
         }
-        for (ChildRecord& record : records_) {
-            auto const& positions = graph_[boost::target(record.edge, graph_)].position;
-            for (std::size_t side = 0; side < N; ++side) {
-                record.onSide[side] = onSide(record.edge, side);
-                record.position[side] = positions[side] ? *positions[side] : std::numeric_limits<int>::max();
-            }
+        std::size_t record = 0;
+        for (auto const& edge : boost::make_iterator_range(boost::out_edges(parentVertex, graph_))) {
+            ChildRecord& child = records_[record++];
+            child.sides = recordedSides<N>(graph_[edge]);
+            auto const& positions = graph_[vertices_[child.vertex]].position;
+            for (std::size_t side = 0; side < N; ++side)
+                child.position[side] = positions[side] ? *positions[side] : std::numeric_limits<int>::max();
         }
 
+        std::size_t const head = linkInSideOrder();
+        childBegin_[parent] = static_cast<Index>(children_.size());
+        for (std::size_t node = head; node != noNode; node = links_[node].next)
+            appendChild(links_[node].record);
+        // Edges that record no side still show their child, last, in vertex order.
+        unrecorded_.clear();
+        for (std::size_t each = 0; each < records_.size(); ++each)
+            if (records_[each].node == noNode)
+                unrecorded_.push_back(each);
+        std::sort(unrecorded_.begin(), unrecorded_.end(),
+                  [&](std::size_t a, std::size_t b) { return records_[a].vertex < records_[b].vertex; });
+        for (std::size_t const each : unrecorded_)
+            appendChild(each);
+        childEnd_[parent] = static_cast<Index>(children_.size());
+        if (children_.size() >= notScanned)
+            throw std::length_error("the edit graph is too large to lay out");
+    }
+
+    void appendChild(std::size_t record)
+    {
+        children_.push_back(Child{records_[record].vertex, records_[record].sides, reorderedPairs(record)});
+    }
+
+    // Sorts each side's records by position (equal positions in vertex order)
+    // into sideRecords_, and links the records into one order: the first
+    // side's order, each later side's newcomers after their predecessor on
+    // that side. Returns the head node.
+    std::size_t linkInSideOrder()
+    {
         links_.clear();
         std::size_t head = noNode;
         for (std::size_t side = 0; side < N; ++side) {
-            sideRecords_.clear();
+            auto& onSide = sideRecords_[side];
+            onSide.clear();
             for (std::size_t record = 0; record < records_.size(); ++record)
-                if (records_[record].onSide[side])
-                    sideRecords_.push_back(record);
-            auto const position = [&](std::size_t record) { return records_[record].position[side]; };
-            std::sort(sideRecords_.begin(), sideRecords_.end(),
-                      [&](std::size_t a, std::size_t b) { return position(a) < position(b); });
-            // Equal positions keep vertex order.
-            for (auto run = sideRecords_.begin(); run != sideRecords_.end();) {
-                auto const runEnd = std::find_if(run, sideRecords_.end(),
-                                                 [&](std::size_t record) { return position(record) != position(*run); });
-                sortByVertexOrder(run, runEnd,
-                                  [&](std::size_t record) { return boost::target(records_[record].edge, graph_); });
-                run = runEnd;
-            }
+                if (hasSide(records_[record].sides, side))
+                    onSide.push_back(record);
+            std::sort(onSide.begin(), onSide.end(), [&](std::size_t a, std::size_t b) {
+                return std::make_pair(records_[a].position[side], records_[a].vertex) <
+                       std::make_pair(records_[b].position[side], records_[b].vertex);
+            });
 
-            std::size_t after = noNode;  // insert after this node; noNode: at the head
-            for (std::size_t const record : sideRecords_) {
+            std::size_t after = noNode; // insert after this node; noNode: at the head
+            for (std::size_t const record : onSide) {
                 if (records_[record].node != noNode) {
                     after = records_[record].node;
                     continue;
@@ -301,33 +271,89 @@ private:
                 after = inserted;
             }
         }
-
-        children_.clear();
-        for (std::size_t node = head; node != noNode; node = links_[node].next)
-            children_.push_back(records_[links_[node].record].edge);
-
-        // Edges that record no side at all still show their child, last, in vertex order.
-        std::size_t const recorded = children_.size();
-        for (ChildRecord const& record : records_)
-            if (record.node == noNode)
-                children_.push_back(record.edge);
-        sortByVertexOrder(children_.begin() + recorded, children_.end(),
-                          [&](Edge const& edge) { return boost::target(edge, graph_); });
-        return children_;
+        markReorders();
+        return head;
     }
 
-    Graph const& graph_;
-    std::vector<Line> lines_;
-    std::size_t crossReferences_ = 0;
-    boost::unordered_flat_map<void const*, std::size_t> edgeRanks_;  // by edge property
-    boost::unordered_flat_map<Vertex, std::size_t> vertexIndexes_;
+    // For every pair of sides, the records on both whose order differs: all
+    // but a longest run that keeps the first side's order on the second.
+    void markReorders()
+    {
+        reordered_.assign(records_.size(), 0);
+        auto const& pairs = comparisons::SidePairs<N>::pairs;
+        for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+            std::size_t const a = std::min(pairs[pair].first, pairs[pair].second);
+            std::size_t const b = std::max(pairs[pair].first, pairs[pair].second);
+            common_.clear();
+            for (std::size_t const record : sideRecords_[a])
+                if (hasSide(records_[record].sides, b))
+                    common_.push_back(record);
+            auto const key = [&](std::size_t record) {
+                return std::make_pair(records_[record].position[b], records_[record].vertex);
+            };
+            auto const inOrder = [&](std::size_t x, std::size_t y) { return key(x) < key(y); };
+            if (std::is_sorted(common_.begin(), common_.end(), inOrder))
+                continue;
+            markOutsideLongestRun(inOrder, PairSet(1u << pair));
+        }
+    }
 
-    // Working space of walkFrom and orderedChildEdges, kept between calls.
-    std::vector<Line> pending_;
+    // Marks with pairBit the records of common_ outside one longest run that
+    // is increasing under less (patience sorting, O(n log n)).
+    template <class Less>
+    void markOutsideLongestRun(Less const& less, PairSet pairBit)
+    {
+        constexpr std::size_t noPredecessor = std::numeric_limits<std::size_t>::max();
+        tails_.clear();
+        predecessor_.assign(common_.size(), noPredecessor);
+        for (std::size_t at = 0; at < common_.size(); ++at) {
+            auto const tail = std::lower_bound(tails_.begin(), tails_.end(), at, [&](std::size_t held, std::size_t probe) {
+                return less(common_[held], common_[probe]);
+            });
+            if (tail != tails_.begin())
+                predecessor_[at] = *(tail - 1);
+            if (tail == tails_.end())
+                tails_.push_back(at);
+            else
+                *tail = at;
+        }
+        inRun_.assign(common_.size(), false);
+        for (std::size_t at = tails_.back(); at != noPredecessor; at = predecessor_[at])
+            inRun_[at] = true;
+        for (std::size_t at = 0; at < common_.size(); ++at)
+            if (!inRun_[at])
+                reordered_[common_[at]] |= pairBit;
+    }
+
+    PairSet reorderedPairs(std::size_t record) const { return reordered_[record]; }
+
+    Graph const& graph_;
+    std::vector<Vertex> vertices_;
+    boost::unordered_flat_map<Vertex, Index> indexOf_;
+    std::vector<std::uint8_t> firstSide_;
+    // Per vertex: what placed it (the entry of children_ whose edge does, or
+    // placedAsRoot), or unplaced.
+    std::vector<Index> placedBy_;
+    std::size_t placedCount_ = 0;
+    // Per vertex, once scanned: its children are children_[begin, end).
+    std::vector<Index> childBegin_;
+    std::vector<Index> childEnd_;
+    std::vector<Child> children_;
+    std::vector<Line> lines_;
+
+    // Working space, kept between calls.
+    std::vector<Index> queue_;
+    std::vector<Index> deferred_;
+    std::vector<std::pair<Line, Index>> pending_;
     std::vector<ChildRecord> records_;
-    std::vector<std::size_t> sideRecords_;
+    std::array<std::vector<std::size_t>, N> sideRecords_;
     std::vector<Link> links_;
-    std::vector<Edge> children_;
+    std::vector<std::size_t> unrecorded_;
+    std::vector<PairSet> reordered_;
+    std::vector<std::size_t> common_;
+    std::vector<std::size_t> tails_;
+    std::vector<std::size_t> predecessor_;
+    std::vector<bool> inRun_;
 };
 
 } // namespace

@@ -1,17 +1,13 @@
 #include "parameter_tables.hpp"
 
-#include "edit_differences.hpp"
-#include "vertex_label.hpp"
-
-#include <vorda/comparisons/viewmodel.hpp>
+#include "line_marks.hpp"
+#include "side_sets.hpp"
 
 #include "comparisons/viewmodel/parameter/kzcore/parameter_table.hpp"
 
-#include <boost/range/iterator_range.hpp>
-
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,37 +15,20 @@ namespace vorda_diff {
 
 namespace {
 
-using ::comparisons::TypeErasedComparison;
-using ::comparisons::viewmodel::UnfilteredParamViewModel;
 using ::comparisons::viewmodel::utils::kzcore::EditType;
 
-// The factory list of a side count, and the table of the view model its
-// factories make.
 template <std::size_t N>
-struct ViewModels;
+struct PairLabels;
 
 template <>
-struct ViewModels<2> {
-    static constexpr std::array<char const*, 1> pairLabels{{nullptr}};
-    static auto factories() { return vorda::comparisons::viewmodel::getViewModelFactoriesTwoWay(); }
-    static UnfilteredParamViewModel const* table(std::unique_ptr<::comparisons::viewmodel::TwoParamViewModel> const& viewModel)
-    {
-        return viewModel.get();
-    }
+struct PairLabels<2> {
+    static constexpr std::array<char const*, 1> labels{{nullptr}};
 };
 
 template <>
-struct ViewModels<3> {
-    static constexpr std::array<char const*, 3> pairLabels{{"mine/base", "mine/theirs", "base/theirs"}};
-    static auto factories() { return vorda::comparisons::viewmodel::getViewModelFactoriesThreeWay(); }
-    static UnfilteredParamViewModel const* table(std::unique_ptr<::comparisons::viewmodel::ViewModel> const& viewModel)
-    {
-        return dynamic_cast<UnfilteredParamViewModel const*>(viewModel.get());
-    }
+struct PairLabels<3> {
+    static constexpr std::array<char const*, 3> labels{{"mine/base", "mine/theirs", "base/theirs"}};
 };
-
-template <std::size_t N>
-using Factories = decltype(ViewModels<N>::factories());
 
 char const* word(EditType code)
 {
@@ -69,14 +48,16 @@ void printEntry(TextOutput& out, ::comparisons::viewmodel::parameter::kzcore::En
     std::u16string name;
     for (auto const& optional : entry->getParameters()) {
         auto const parameter = optional->getParameter();
-        if (parameter && name.empty()) name = parameter->getName();
+        if (parameter && name.empty())
+            name = parameter->getName();
     }
     out.put("    ");
-    out.putUtf8(name);
+    out.putPrintable(name);
     out.put(": ");
     bool first = true;
     for (auto const& optional : entry->getParameters()) {
-        if (!first) out.put(" | ");
+        if (!first)
+            out.put(" | ");
         first = false;
         auto const parameter = optional->getParameter();
         if (!parameter) {
@@ -84,13 +65,14 @@ void printEntry(TextOutput& out, ::comparisons::viewmodel::parameter::kzcore::En
             continue;
         }
         out.put('"');
-        out.putUtf8(parameter->getValue());
+        out.putPrintable(parameter->getValue());
         out.put('"');
     }
     out.put(' ');
     std::size_t pair = 0;
     for (EditType const code : entry->getEditTypes()) {
-        char const* const label = pair < ViewModels<N>::pairLabels.size() ? ViewModels<N>::pairLabels[pair] : nullptr;
+        auto const& labels = PairLabels<N>::labels;
+        char const* const label = pair < labels.size() ? labels[pair] : nullptr;
         out.put(pair == 0 ? " " : ", ");
         if (label != nullptr) {
             out.put(label);
@@ -102,62 +84,79 @@ void printEntry(TextOutput& out, ::comparisons::viewmodel::parameter::kzcore::En
     out.endLine();
 }
 
-// Where the vertex of lines[index] stands: its ancestors below the root,
-// then itself.
+// Names where lines stand: their ancestors below the tree's root, then
+// themselves, shortened as the header tells.
 template <std::size_t N>
-void putPlace(TextOutput& out, comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines,
-              std::size_t index)
-{
-    std::vector<std::size_t> chain{index};
-    for (std::size_t line = lines[index].parent; line != TreeLine<N>::noParent && lines[line].depth > 0;
-         line = lines[line].parent)
-        chain.push_back(line);
-    for (auto line = chain.rbegin(); line != chain.rend(); ++line) {
-        if (line != chain.rbegin()) out.put(" / ");
-        out.putUtf8(firstDisplayText<N>(graph[lines[*line].vertex].edit));
+class Places {
+public:
+    Places(comparisons::NodeEditGraph<N> const& graph, std::vector<TreeLine<N>> const& lines)
+        : graph_(graph), lines_(lines), outermost_(lines.size())
+    {
+        // Parents come before their children.
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            std::uint32_t const parent = lines[index].parent;
+            outermost_[index] = lines[index].depth <= 1 ? std::uint32_t(index) : outermost_[parent];
+        }
     }
-}
 
-// The view model that the factory handling the vertex's parameter comparison
-// makes of it; null when the vertex has none or no factory handles it.
-template <std::size_t N>
-auto viewModelOf(Factories<N> const& factories, comparisons::NodeEditGraph<N> const& graph,
-                 comparisons::VertexOf<comparisons::NodeEditGraph<N>> vertex)
-{
-    auto const& parameters = graph[vertex].parameters;
-    using ViewModel = decltype(factories.front()->create(parameters.get()));
-    if (!parameters.valid()) return ViewModel();
-    TypeErasedComparison const& comparison = parameters.get();
-    auto const factory = std::find_if(factories.begin(), factories.end(),
-                                      [&](auto const& candidate) { return candidate->canHandle(comparison); });
-    return factory == factories.end() ? ViewModel() : (*factory)->create(comparison);
-}
+    void put(TextOutput& out, std::size_t index)
+    {
+        chain_.clear();
+        std::size_t line = index;
+        while (true) {
+            chain_.push_back(line);
+            std::uint32_t const parent = lines_[line].parent;
+            if (parent == TreeLine<N>::noParent || lines_[parent].depth == 0)
+                break;
+            // The parent and its ancestors below the root would take depth parts.
+            if (chain_.size() == maxPlaceParts - 2 && lines_[parent].depth > 2) {
+                chain_.push_back(elided);
+                chain_.push_back(outermost_[parent]);
+                break;
+            }
+            line = parent;
+        }
+        for (auto part = chain_.rbegin(); part != chain_.rend(); ++part) {
+            if (part != chain_.rbegin())
+                out.put(" / ");
+            if (*part == elided)
+                out.put("...");
+            else
+                out.putPrintable(firstDisplayText<N>(graph_[lines_[*part].vertex].edit));
+        }
+    }
 
-// Whether the table shows a change: an entry whose edit type, for some side
-// pair, is not "unchanged".
-bool showsChange(UnfilteredParamViewModel const& table)
-{
-    for (auto const& entry : table.getParameterTable()->getEntries())
-        for (EditType const code : entry->getEditTypes())
-            if (code != EditType::Unchanged) return true;
-    return false;
-}
+private:
+    static constexpr std::size_t elided = static_cast<std::size_t>(-1);
+
+    comparisons::NodeEditGraph<N> const& graph_;
+    std::vector<TreeLine<N>> const& lines_;
+    // Per line, its outermost ancestor below the tree's root (itself at depth 0 or 1).
+    std::vector<std::uint32_t> outermost_;
+    std::vector<std::size_t> chain_;
+};
 
 } // namespace
 
 template <std::size_t N>
-bool printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
-                          std::vector<TreeLine<N>> const& lines)
+void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& graph,
+                          std::vector<TreeLine<N>> const& lines, Differences const& differences,
+                          ParameterViews<N> const& views)
 {
-    auto const factories = ViewModels<N>::factories();
+    Places<N> places(graph, lines);
     bool headed = false;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines[index].crossReference) continue;
+        if (lines[index].crossReference)
+            continue;
         auto const vertex = lines[index].vertex;
         auto const& edit = graph[vertex].edit;
-        auto const viewModel = viewModelOf<N>(factories, graph, vertex);
-        UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
-        if (table == nullptr || (!editDiffers<N>(edit) && !showsChange(*table))) continue;
+        SideSet const present = presentSides<N>(edit);
+        bool const absentSomewhere = present != SideSet((1u << N) - 1);
+        if (!absentSomewhere && differences.lines[index].changed == 0)
+            continue;
+        ParameterView<N> const view = views.of(graph, vertex);
+        if (view.table() == nullptr)
+            continue;
 
         if (!headed) {
             out.put("Parameters:");
@@ -167,36 +166,22 @@ bool printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
         auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
         if (node != edit.sides.end()) {
             out.put("  ");
-            putPlace<N>(out, graph, lines, index);
+            places.put(out, index);
             out.put(" (");
-            out.put((*node)->type);
+            out.putPrintable((*node)->type);
             out.put(')');
         } else {
             out.put("  (no element)");
         }
         out.endLine();
-        for (auto const& entry : table->getParameterTable()->getEntries()) printEntry<N>(out, entry);
+        for (auto const& entry : view.table()->getParameterTable()->getEntries())
+            printEntry<N>(out, entry);
     }
-    return headed;
 }
 
-template <std::size_t N>
-bool hasParameterDifferences(comparisons::NodeEditGraph<N> const& graph)
-{
-    auto const factories = ViewModels<N>::factories();
-    for (auto const vertex : boost::make_iterator_range(boost::vertices(graph))) {
-        auto const viewModel = viewModelOf<N>(factories, graph, vertex);
-        UnfilteredParamViewModel const* const table = ViewModels<N>::table(viewModel);
-        if (table != nullptr && showsChange(*table)) return true;
-    }
-    return false;
-}
-
-template bool printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
-                                      std::vector<TreeLine<2>> const&);
-template bool printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
-                                      std::vector<TreeLine<3>> const&);
-template bool hasParameterDifferences<2>(comparisons::NodeEditGraph<2> const&);
-template bool hasParameterDifferences<3>(comparisons::NodeEditGraph<3> const&);
+template void printParameterTables<2>(TextOutput&, comparisons::NodeEditGraph<2> const&,
+                                      std::vector<TreeLine<2>> const&, Differences const&, ParameterViews<2> const&);
+template void printParameterTables<3>(TextOutput&, comparisons::NodeEditGraph<3> const&,
+                                      std::vector<TreeLine<3>> const&, Differences const&, ParameterViews<3> const&);
 
 } // namespace vorda_diff

@@ -1,36 +1,37 @@
 #include "text_output.hpp"
 
-#include <kb/i18n.hpp>
+#include <kb/printable.hpp>
 
-#include <algorithm>
-#include <cstddef>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace vorda_diff {
 
-TextOutput::TextOutput(std::FILE* file) : file_(file)
+TextOutput::TextOutput(std::FILE* file, std::string fileName) : file_(file), fileName_(std::move(fileName))
 {
     if (file_ != nullptr)
         buffer_.reserve(flushSize + flushSize / 4);
 }
 
-void TextOutput::putUtf8(std::u16string const& text)
+void TextOutput::putPrintable(std::string_view text) { kb::appendPrintable(buffer_, text); }
+
+void TextOutput::putPrintable(std::u16string_view text) { kb::appendPrintable(buffer_, text); }
+
+void TextOutput::throwWriteError(int error) const
 {
-    // ASCII, the common case, is its own UTF-8, one byte per code unit.
-    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
-        std::size_t const end = buffer_.size();
-        buffer_.resize(end + text.size());
-        std::transform(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](char16_t unit) { return static_cast<char>(unit); });
-        return;
-    }
-    kb::i18n::append_string(buffer_, text);
+    throw std::runtime_error("cannot write to " + fileName_ + ": " +
+                             (error != 0 ? std::strerror(error) : "the write failed"));
 }
 
 void TextOutput::writeBuffer()
 {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        throw std::runtime_error("cannot write the edit graph to standard output");
+    if (!buffer_.empty()) {
+        errno = 0;
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+            throwWriteError(errno);
+    }
     buffer_.clear();
 }
 
@@ -39,8 +40,9 @@ void TextOutput::flush()
     if (file_ == nullptr)
         return;
     writeBuffer();
-    if (std::fflush(file_) != 0)
-        throw std::runtime_error("cannot write the edit graph to standard output");
+    errno = 0;
+    if (std::fflush(file_) != 0 || std::ferror(file_) != 0)
+        throwWriteError(errno);
 }
 
 } // namespace vorda_diff

@@ -11,17 +11,23 @@ namespace vorda_diff {
 
 class TextOutput {
 public:
-    // Writes to file; without one, keeps all the text (see text()).
-    explicit TextOutput(std::FILE* file = nullptr);
+    // Writes to file, named in messages as fileName; without a file, keeps
+    // all the text (see text()).
+    explicit TextOutput(std::FILE* file = nullptr, std::string fileName = "standard output");
 
     TextOutput(TextOutput const&) = delete;
     TextOutput& operator=(TextOutput const&) = delete;
 
+    // The program's own text, as it is.
     void put(char c) { buffer_.push_back(c); }
     void put(std::string_view text) { buffer_.append(text); }
     void putSpaces(std::size_t count) { buffer_.append(count, ' '); }
-    // UTF-16 text as UTF-8, converted straight into the buffer.
-    void putUtf8(std::u16string const& text);
+
+    // Text from outside the program (what a package holds): UTF-8, or UTF-16
+    // written as UTF-8, with every character that could forge a line or
+    // steer a terminal escaped (kb::printable).
+    void putPrintable(std::string_view text);
+    void putPrintable(std::u16string_view text);
 
     // Ends a line; hands the buffer to the file once it is large.
     void endLine()
@@ -32,7 +38,7 @@ public:
     }
 
     // Writes what is buffered and flushes the file. Throws std::runtime_error
-    // when the file does not take it.
+    // with the system's reason when the file does not take it.
     void flush();
 
     // All the text, when there is no file.
@@ -42,8 +48,10 @@ private:
     static constexpr std::size_t flushSize = std::size_t(1) << 20;
 
     void writeBuffer();
+    [[noreturn]] void throwWriteError(int error) const;
 
     std::FILE* file_;
+    std::string fileName_;
     std::string buffer_;
 };
 

@@ -6,39 +6,44 @@
 // Exit status: 0 no difference, 1 differences, 2 trouble (message on stderr).
 
 #include "command_line.hpp"
+#include "difference_analysis.hpp"
 #include "edit_tree.hpp"
 #include "edit_tree_layout.hpp"
-#include "package_kind.hpp"
+#include "failure_messages.hpp"
+#include "packages.hpp"
 #include "parameter_tables.hpp"
+#include "parameter_view.hpp"
 #include "text_output.hpp"
 
 #include <vorda/comparisons/compare.hpp>
 
-#include <kb/i18n.hpp>
-
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
 
+using vorda_diff::Package;
 using vorda_diff::PackageKind;
 
 constexpr int kNoDifference = 0;
 constexpr int kDifferences = 1;
 constexpr int kTrouble = 2;
 
+void printError(std::string const& message) { std::cerr << "vorda-diff: " << message << '\n' << std::flush; }
+
 template <std::size_t N>
-comparisons::ComparisonGraph<N> compareByPath(PackageKind kind, std::array<std::u16string, N> const& paths)
+comparisons::ComparisonGraph<N> compareByPath(PackageKind kind, std::vector<Package> const& packages)
 {
+    std::array<std::u16string, N> paths;
+    for (std::size_t side = 0; side < N; ++side)
+        paths[side] = packages[side].path;
     return std::apply(
         [kind](auto const&... path) {
             return kind == PackageKind::RequirementSet ? vorda::comparisons::requirements::compareVordax(path...)
@@ -60,48 +65,50 @@ void releaseAtExit(std::unique_ptr<comparisons::ComparisonGraph<N>>& result)
 #endif
 }
 
+// Prints the comparison; whether it differs.
 template <std::size_t N>
-int run(std::vector<std::u16string> const& arguments, bool withParameters)
+bool printComparison(comparisons::NodeEditGraph<N> const& graph, bool withParameters)
 {
-    std::array<std::u16string, N> paths;
-    std::copy(arguments.begin(), arguments.end(), paths.begin());
-    std::unique_ptr<comparisons::ComparisonGraph<N>> result(
-        new comparisons::ComparisonGraph<N>(compareByPath<N>(vorda_diff::packageKind(arguments), paths)));
-    auto const& graph = result->graph;
+    vorda_diff::ParameterViews<N> const views;
+    auto const lines = vorda_diff::layOutEditTree<N>(graph);
+    auto const differences = vorda_diff::analyseDifferences<N>(graph, lines, views);
+    vorda_diff::TextOutput out(stdout);
+    vorda_diff::printEditTree<N>(out, graph, lines, differences);
+    if (withParameters)
+        vorda_diff::printParameterTables<N>(out, graph, lines, differences, views);
+    out.flush();
+    return differences.any;
+}
 
-    bool differs = false;
-    {
-        auto const lines = vorda_diff::layOutEditTree<N>(graph);
-        vorda_diff::TextOutput out(stdout);
-        differs = vorda_diff::printEditTree<N>(out, graph, lines);
-        // A property can differ where no vertex is marked modified (a text
-        // other than the change text, an attribute value): that is a
-        // difference too. Where no vertex differs, the tables printed are
-        // exactly those that show a change.
-        if (withParameters) {
-            bool const tablePrinted = vorda_diff::printParameterTables<N>(out, graph, lines);
-            differs = differs || tablePrinted;
-        }
-        out.flush();
+template <std::size_t N>
+int run(std::vector<Package> const& packages, bool withParameters)
+{
+    PackageKind const kind = vorda_diff::commonKind(packages);
+    std::unique_ptr<comparisons::ComparisonGraph<N>> result;
+    try {
+        // Made in place from the returned value: moving a graph copies it.
+        result.reset(new comparisons::ComparisonGraph<N>(compareByPath<N>(kind, packages)));
+    } catch (...) {
+        printError(vorda_diff::failureMessage(std::current_exception(), packages, kind));
+        return kTrouble;
     }
-    if (!differs && !withParameters)
-        differs = vorda_diff::hasParameterDifferences<N>(graph);
+    bool const differs = printComparison<N>(result->graph, withParameters);
     releaseAtExit<N>(result);
     return differs ? kDifferences : kNoDifference;
 }
 
-// The package paths as UTF-16; a path that is not UTF-8 text is named.
-std::vector<std::u16string> packagePaths(std::vector<std::string> const& packages)
+int runCommand(std::vector<std::string> const& arguments)
 {
-    std::vector<std::u16string> paths;
-    for (std::string const& package : packages) {
-        try {
-            paths.push_back(kb::i18n::to_ustring(package));
-        } catch (kb::i18n::ConversionError const& error) {
-            throw std::runtime_error("the package path \"" + package + "\" is not UTF-8 text (" + error.what() + ")");
-        }
+    vorda_diff::CommandLine const line = vorda_diff::parseCommandLine(arguments);
+    if (line.help) {
+        vorda_diff::TextOutput out(stdout);
+        out.put(vorda_diff::usageText());
+        out.flush();
+        return kNoDifference;
     }
-    return paths;
+    std::vector<Package> const packages = vorda_diff::packagesOf(line.packages);
+    vorda_diff::checkReadable(packages);
+    return packages.size() == 2 ? run<2>(packages, line.withParameters) : run<3>(packages, line.withParameters);
 }
 
 } // namespace
@@ -109,19 +116,14 @@ std::vector<std::u16string> packagePaths(std::vector<std::string> const& package
 int main(int argc, char** argv)
 {
     try {
-        vorda_diff::CommandLine const line = vorda_diff::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (line.help) {
-            std::cout << vorda_diff::usageText() << std::flush;
-            return std::cout ? kNoDifference : kTrouble;
-        }
-        std::vector<std::u16string> const paths = packagePaths(line.packages);
-        return paths.size() == 2 ? run<2>(paths, line.withParameters) : run<3>(paths, line.withParameters);
+        return runCommand(std::vector<std::string>(argv + 1, argv + argc));
     } catch (vorda_diff::UsageError const& error) {
-        std::cerr << "vorda-diff: " << error.what() << '\n' << vorda_diff::usageText();
+        printError(error.what());
+        std::cerr << "vorda-diff: " << vorda_diff::usageHint();
     } catch (std::exception const& error) {
-        std::cerr << "vorda-diff: " << error.what() << '\n';
+        printError(error.what());
     } catch (...) {
-        std::cerr << "vorda-diff: unknown error\n";
+        printError("unknown error");
     }
     return kTrouble;
 }

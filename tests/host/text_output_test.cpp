@@ -3,6 +3,7 @@
 #include "support/temp_dir.hpp"
 
 #include <kb/i18n.hpp>
+#include <kb/printable.hpp>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 using vorda_diff::TextOutput;
 
-TEST(TextOutput, ReachesTheFileWholeOrReportsThatItCannot)
+TEST(TextOutput, ReachesTheFileWhole)
 {
     vorda::testing::TempDir const dir;
     std::string const path = dir.file("out.txt");
@@ -39,28 +40,38 @@ TEST(TextOutput, ReachesTheFileWholeOrReportsThatItCannot)
     std::fclose(file);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
+}
 
+TEST(TextOutput, WritesTheReasonWhenTheFileDoesNotTakeTheText)
+{
     std::FILE* const full = std::fopen("/dev/full", "wb");
     if (full == nullptr)
         GTEST_SKIP() << "no /dev/full";
-    TextOutput failing(full);
+    TextOutput failing(full, "the listing");
     failing.put("text");
     failing.endLine();
-    EXPECT_THROW(failing.flush(), std::runtime_error);
+    try {
+        failing.flush();
+        ADD_FAILURE() << "no error";
+    } catch (std::runtime_error const& error) {
+        EXPECT_STREQ(error.what(), "cannot write to the listing: No space left on device");
+    }
     std::fclose(full);
 }
 
-TEST(TextOutput, PutsUtf16AsTheLibrarysUtf8)
+TEST(TextOutput, PutsPackageTextEscapedAsMessagesAre)
 {
-    // ASCII is copied unit by unit, anything else goes through the converter.
+    // ASCII is copied unit by unit, anything else goes through the escaping.
     for (std::u16string const& text : std::vector<std::u16string>{
              u"", u"1 : Line pressure reporting", u"\u007f", u"\u0080", u"Pr\u00fcfung", u"A \u2192 B",
              u"\U0001F697 car", std::u16string(1, char16_t(0xD800)) + u"lone", u"end " + std::u16string(1, char16_t(0xDC00)),
+             u"forged\n[P P] 99 : line", u"\u009b31m", u"\u202eevil", u"a\u2028b",
          }) {
         TextOutput out;
         out.put("> ");
-        out.putUtf8(text);
-        EXPECT_EQ(out.text(), "> " + kb::i18n::to_string(text)) << kb::i18n::to_string(text);
+        out.putPrintable(text);
+        EXPECT_EQ(out.text(), "> " + kb::printable(kb::i18n::to_string(text))) << kb::i18n::to_string(text);
+        EXPECT_EQ(out.text().find('\n'), std::string::npos);
     }
 }
 

@@ -28,20 +28,28 @@ inline std::string slurp(std::string const& path)
     return text.str();
 }
 
-// The command's outcome; its output goes through files in dir. It runs in
-// workingDirectory when one is given.
+// Where the command runs and where its standard output goes.
+struct RunOptions {
+    std::string workingDirectory = {}; // the test's own when empty
+    std::string standardOutput = {};   // a file in dir when empty; Outcome::out is then empty
+};
+
+// The command's outcome; its output goes through files in dir.
 inline Outcome runVordaDiff(vorda::testing::TempDir const& dir, std::vector<std::string> const& arguments,
-                            std::string const& workingDirectory = {})
+                            RunOptions const& options = {})
 {
-    std::string command = workingDirectory.empty() ? std::string() : "cd '" + workingDirectory + "' && ";
+    std::string command =
+        options.workingDirectory.empty() ? std::string() : "cd '" + options.workingDirectory + "' && ";
     command += std::string("'") + VORDA_DIFF_COMMAND + "'";
     for (std::string const& argument : arguments)
         command += " '" + argument + "'";
-    command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
+    std::string const out = options.standardOutput.empty() ? dir.file("out.txt") : options.standardOutput;
+    command += " >'" + out + "' 2>'" + dir.file("err.txt") + "'";
     int const raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = slurp(dir.file("out.txt"));
+    if (options.standardOutput.empty())
+        outcome.out = slurp(out);
     outcome.err = slurp(dir.file("err.txt"));
     return outcome;
 }
