@@ -35,10 +35,15 @@ public:
         if (mostLines > maxLines)
             throw std::length_error("the edit graph is too large to lay out");
         numberVertices();
+        // Every vertex's children are put in order once, up front; the same
+        // pass tells which vertices have a parent on their first side.
+        children_.reserve(boost::num_edges(graph_));
+        for (Index vertex = 0; vertex < vertexCount; ++vertex)
+            scanChildren(vertex);
 
         std::vector<Index> treeRoots;
         for (Index vertex = 0; vertex < vertexCount; ++vertex)
-            if (isRoot(vertex))
+            if (!hasParentOnFirstSide_[vertex])
                 treeRoots.push_back(vertex);
         placeFrom(treeRoots);
         for (Index vertex = 0; vertex < vertexCount && placedCount_ < vertexCount; ++vertex) {
@@ -58,7 +63,6 @@ private:
     static constexpr std::size_t maxLines = std::size_t(1) << 31;
     static constexpr Index unplaced = std::numeric_limits<Index>::max();
     static constexpr Index placedAsRoot = unplaced - 1;
-    static constexpr Index notScanned = std::numeric_limits<Index>::max();
 
     // A child edge of a scanned vertex, in the order of its parent's children.
     struct Child {
@@ -93,8 +97,9 @@ private:
             firstSide_.push_back(static_cast<std::uint8_t>(firstSideOf<N>(presentSides<N>(graph_[vertex].edit))));
         }
         placedBy_.assign(count, unplaced);
-        childBegin_.assign(count, notScanned);
-        childEnd_.assign(count, notScanned);
+        childBegin_.assign(count, 0);
+        childEnd_.assign(count, 0);
+        hasParentOnFirstSide_.assign(count, false);
     }
 
     // The sides on which some other vertex is the parent of vertex.
@@ -105,12 +110,6 @@ private:
             if (boost::source(edge, graph_) != vertices_[vertex])
                 sides |= recordedSides<N>(graph_[edge]);
         return sides;
-    }
-
-    bool isRoot(Index vertex) const
-    {
-        std::size_t const first = firstSide_[vertex];
-        return first == N || !hasSide(sidesWithParent(vertex), first);
     }
 
     void place(Index vertex, Index by)
@@ -136,7 +135,6 @@ private:
         while (true) {
             while (next < queue_.size()) {
                 Index const parent = queue_[next++];
-                scanChildren(parent);
                 for (Index entry = childBegin_[parent]; entry != childEnd_[parent]; ++entry) {
                     Child const& child = children_[entry];
                     if (placedBy_[child.vertex] != unplaced || child.sides == 0)
@@ -187,15 +185,15 @@ private:
     }
 
     // Puts the out-edges of parent in the order of its children (see the
-    // header) into children_, once.
+    // header) into children_, and marks the children it is the parent of on
+    // their first side.
     void scanChildren(Index parent)
     {
-        if (childBegin_[parent] != notScanned)
-            return;
         // The edges, their sides and their children lie scattered over the
         // heap: a first pass collects the edges and asks for what the second
         // pass reads, so those reads overlap.
         Vertex const parentVertex = vertices_[parent];
+        parentBeingScanned_ = parent;
         records_.clear();
         for (auto const& edge : boost::make_iterator_range(boost::out_edges(parentVertex, graph_))) {
             Vertex const child = boost::target(edge, graph_);
@@ -226,13 +224,14 @@ private:
         for (std::size_t const each : unrecorded_)
             appendChild(each);
         childEnd_[parent] = static_cast<Index>(children_.size());
-        if (children_.size() >= notScanned)
-            throw std::length_error("the edit graph is too large to lay out");
     }
 
     void appendChild(std::size_t record)
     {
-        children_.push_back(Child{records_[record].vertex, records_[record].sides, reorderedPairs(record)});
+        ChildRecord const& child = records_[record];
+        children_.push_back(Child{child.vertex, child.sides, reordered_[record]});
+        if (child.vertex != parentBeingScanned_ && hasSide(child.sides, firstSide_[child.vertex]))
+            hasParentOnFirstSide_[child.vertex] = true;
     }
 
     // Sorts each side's records by position (equal positions in vertex order)
@@ -325,8 +324,6 @@ private:
                 reordered_[common_[at]] |= pairBit;
     }
 
-    PairSet reorderedPairs(std::size_t record) const { return reordered_[record]; }
-
     Graph const& graph_;
     std::vector<Vertex> vertices_;
     boost::unordered_flat_map<Vertex, Index> indexOf_;
@@ -335,10 +332,14 @@ private:
     // placedAsRoot), or unplaced.
     std::vector<Index> placedBy_;
     std::size_t placedCount_ = 0;
-    // Per vertex, once scanned: its children are children_[begin, end).
+    // Per vertex: its children are children_[begin, end).
     std::vector<Index> childBegin_;
     std::vector<Index> childEnd_;
     std::vector<Child> children_;
+    // Per vertex: whether another vertex is its parent on its first side
+    // (an element present nowhere has none).
+    std::vector<bool> hasParentOnFirstSide_;
+    Index parentBeingScanned_ = 0;
     std::vector<Line> lines_;
 
     // Working space, kept between calls.

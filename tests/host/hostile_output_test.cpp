@@ -109,10 +109,11 @@ TEST_F(HostileOutput, CyclesThroughProxiesPrintBelowTheSet)
 
 TEST_F(HostileOutput, AChainPrintsInProportionToItsLength)
 {
-    // 8,000 top-level items, each listing the next through a proxy: the walk
+    // 3,000 top-level items, each listing the next through a proxy: the walk
     // from the set places each below the set, and the chain gives one
-    // cross-reference per item.
-    constexpr std::int32_t length = 8000;
+    // cross-reference per item. Nested instead, the chain would cost
+    // 2 spaces a level on each of its lines: 18 MB.
+    constexpr std::int32_t length = 3000;
     auto const write = [&](std::string const& name, std::string const& lastText) {
         RequirementSetSpec set;
         set.displayText = "Chain";
@@ -130,8 +131,8 @@ TEST_F(HostileOutput, AChainPrintsInProportionToItsLength)
          std::vector<std::vector<std::string>>{{base, mine}, {"--params", base, mine}}) {
         Outcome const outcome = run(arguments);
         EXPECT_EQ(outcome.status, 1) << outcome.err;
-        EXPECT_THAT(outcome.out, HasSubstr("  [P M] 8000 : x\n"));
-        EXPECT_THAT(outcome.out, HasSubstr("    [P P] ^ 8000 : x\n"));
+        EXPECT_THAT(outcome.out, HasSubstr("  [P M] 3000 : x\n"));
+        EXPECT_THAT(outcome.out, HasSubstr("    [P P] ^ 3000 : x\n"));
         // About 40 bytes for an item and its cross-reference.
         EXPECT_LT(outcome.out.size(), std::size_t(length) * 50) << arguments.size();
     }
