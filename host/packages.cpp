@@ -25,10 +25,11 @@ char const* roleOf(std::size_t side, std::size_t count)
     return count == 2 || count == 3 ? roles[side] : "PACKAGE";
 }
 
-// Why path cannot be opened as a file for reading, or nothing.
+// Why path cannot be opened as a file for reading, or nothing. Opening does
+// not wait: a named pipe without a writer would hold the command forever.
 std::optional<std::string> unreadableReason(std::string const& path)
 {
-    int const descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int const descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return std::string(std::strerror(errno));
     struct stat status {};
@@ -39,6 +40,8 @@ std::optional<std::string> unreadableReason(std::string const& path)
         return std::string(std::strerror(statError));
     if (S_ISDIR(status.st_mode))
         return std::string(std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode))
+        return std::string("not a regular file");
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ std::string nameOf(Package const& package);
 std::vector<Package> packagesOf(std::vector<std::string> const& arguments);
 
 // Throws PackageFailure for the last package (in side order) that cannot be
-// read as a file: it does not exist, is not readable, or is a directory. The
+// read as a file: it does not exist, is not readable, or is a directory or
+// another file that is not a regular one (a package is read with seeks). The
 // last, as the library too reports the last side it cannot load.
 void checkReadable(std::vector<Package> const& packages);
 

@@ -8,6 +8,8 @@
 #include "support/opc_package_writer.hpp"
 #include "support/temp_dir.hpp"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,9 @@ TEST_F(CommandMessages, AFailureNamesThePackageOnceByRoleAndPath)
         writeDataPackage(repeated, toXml(set));
     }
     std::string const notUtf8 = dir.file("\xff.vordax");
+    // A named pipe without a writer: opening it to read would wait forever.
+    std::string const fifo = dir.file("pipe.vordax");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     struct Case {
         std::vector<std::string> arguments;
@@ -128,6 +133,7 @@ TEST_F(CommandMessages, AFailureNamesThePackageOnceByRoleAndPath)
              {{base, missing}, "MINE \"" + missing + "\": No such file or directory"},
              {{missing, base}, "BASE \"" + missing + "\": No such file or directory"},
              {{base, dir.path().string()}, "MINE \"" + dir.path().string() + "\": Is a directory"},
+             {{fifo, base}, "BASE \"" + fifo + "\": not a regular file"},
              {{base, text}, "MINE \"" + text + "\": the package is not a readable zip archive (Not a zip archive)"},
              {{text, base, base},
               "BASE \"" + text + "\": the package is not a readable zip archive (Not a zip archive)"},
