@@ -21,6 +21,8 @@
 #include <boost/range/iterator_range_core.hpp>
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,16 +68,32 @@ auto factories()
         return vorda::comparisons::viewmodel::getViewModelFactoriesThreeWay();
 }
 
+// The compared packages of a size, made on first use. Google Benchmark calls
+// a benchmark function several times while it settles the iteration count;
+// writing and comparing the packages once per size keeps that setup (package
+// writing, deflating, the comparison) out of a profile of the program.
+template <std::size_t N, class Factory>
+ComparedPackages<N> const& comparedPackages(std::size_t count, Factory& factory)
+{
+    // Held by pointer, so that the result is made in place (its graph is not
+    // moved or copied).
+    static std::map<std::size_t, std::unique_ptr<ComparedPackages<N>>> made;
+    std::unique_ptr<ComparedPackages<N>>& compared = made[count];
+    if (compared) return *compared;
+    compared.reset(new ComparedPackages<N>{compareGenerated<N>(count), {}});
+    for (auto const vertex : boost::make_iterator_range(boost::vertices(compared->result.graph))) {
+        auto const& parameters = compared->result.graph[vertex].parameters;
+        if (parameters.valid() && factory.canHandle(parameters.get())) compared->parameters.push_back(&parameters.get());
+    }
+    return *compared;
+}
+
 template <std::size_t N>
 void createViewModels(benchmark::State& state)
 {
     auto const listed = factories<N>();
     auto& factory = *listed.front();
-    ComparedPackages<N> compared{compareGenerated<N>(static_cast<std::size_t>(state.range(0))), {}};
-    for (auto const vertex : boost::make_iterator_range(boost::vertices(compared.result.graph))) {
-        auto const& parameters = compared.result.graph[vertex].parameters;
-        if (parameters.valid() && factory.canHandle(parameters.get())) compared.parameters.push_back(&parameters.get());
-    }
+    ComparedPackages<N> const& compared = comparedPackages<N>(static_cast<std::size_t>(state.range(0)), factory);
     measurePerItem(state, compared.parameters.size(), [&] {
         for (::comparisons::TypeErasedComparison const* parameters : compared.parameters) {
             auto viewModel = factory.create(*parameters);

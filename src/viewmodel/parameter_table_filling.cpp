@@ -33,7 +33,7 @@ OptionalParameter makeOptionalParameter(kz::core::Model const& model, boost::opt
     if (side) {
         Parameter const parameter = Parameter::create(model, boost::uuids::nil_uuid());
         parameter->setName(side->first->getName());
-        parameter->setValue(valueText(side->second));
+        parameter->setValue(valueText(side->second)); // moved in, not copied
         optional->setParameter(parameter);
     }
     return optional;
@@ -44,6 +44,7 @@ Entry makeEntry(kz::core::Model const& model, ParameterComparisonItem<N> const& 
 {
     Entry const entry = Entry::create(model, boost::uuids::nil_uuid());
     auto& parameters = entry->getParametersMutable();
+    parameters.reserve(N);
     for (std::size_t side = 0; side < N; ++side) parameters.push_back(makeOptionalParameter(model, row.sides[side]));
 
     EditTypeCodes<N> const codes = editTypeCodes(row);
@@ -64,6 +65,9 @@ void fillParameterTable(::comparisons::viewmodel::UnfilteredParamViewModel& view
 
     auto& entries = viewModel.getParameterTable()->getEntriesMutable();
     entries.erase(entries.begin(), entries.end());
+    // Room for one entry per row at once: most rows are shown, and counting
+    // them first would cost more than the few slots left over.
+    entries.reserve(rows.size());
     for (ParameterComparisonItem<N> const& row : rows)
         if (isShownRow(row)) entries.push_back(makeEntry(model, row));
 

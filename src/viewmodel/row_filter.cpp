@@ -9,7 +9,7 @@ namespace vorda::comparisons::viewmodel {
 
 bool isPrimitiveTyped(kz::core::meta::Property const& property)
 {
-    kz::core::meta::Class const classOfClasses = kz::core::meta::Class::metaClass();
+    static kz::core::meta::Class const classOfClasses = kz::core::meta::Class::metaClass();
     return !property->getType()->getMetaClass()->isKindOf(classOfClasses);
 }
 

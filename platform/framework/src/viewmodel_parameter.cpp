@@ -2,6 +2,8 @@
 
 #include "viewmodel_element_class.hpp"
 
+#include <utility>
+
 namespace comparisons::viewmodel::parameter::kzcore {
 
 namespace {
@@ -35,5 +37,7 @@ void ParameterImpl::setName(std::u16string const& name) { setAttribute(namePrope
 std::u16string const& ParameterImpl::getValue() const { return getAttribute<std::u16string>(valueProperty()); }
 
 void ParameterImpl::setValue(std::u16string const& value) { setAttribute(valueProperty(), value); }
+
+void ParameterImpl::setValue(std::u16string&& value) { setAttribute(valueProperty(), std::move(value)); }
 
 } // namespace comparisons::viewmodel::parameter::kzcore

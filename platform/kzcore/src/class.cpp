@@ -174,16 +174,16 @@ ModelElement ClassImpl::createElement(Model const& model, boost::uuids::uuid con
         throw std::invalid_argument("class '" + text(getQualifiedName()) + "' is abstract and has no elements");
     ModelImpl& target = *model;
     internal::ModelAccess::beginChange(target);
-    // A fresh uuid is not looked up first: the index refuses it in the
-    // astronomically rare case that it is taken.
-    boost::uuids::uuid const id = uuid.is_nil() ? internal::freshUuid() : uuid;
-    if (!uuid.is_nil() && internal::ModelAccess::holds(target, id))
-        throw std::invalid_argument("the model holds an element with uuid " + boost::uuids::to_string(id) +
+    // A fresh uuid is not looked up: the element draws it when it is first
+    // asked for (see ModelElementImpl::getUuid); a model's index refuses it in
+    // the astronomically rare case that it is taken.
+    if (!uuid.is_nil() && internal::ModelAccess::holds(target, uuid))
+        throw std::invalid_argument("the model holds an element with uuid " + boost::uuids::to_string(uuid) +
                                     " already");
     ElementConstruction construction;
     construction.elementClass = Class(const_cast<ClassImpl*>(this));
     construction.model = &target;
-    construction.uuid = id;
+    construction.uuid = uuid;
     ModelElement const element(instantiate(construction));
     internal::ModelAccess::insert(target, element);
     try {

@@ -21,8 +21,11 @@ namespace {
 // Elements hashed and compared by their uuids, and uuids looked up among them.
 struct ByUuid {
     using is_transparent = void;
+    // The hasher mixes every bit into every other: the index takes its hashes
+    // as they are, without mixing them once more.
+    using is_avalanching = void;
 
-    static boost::uuids::uuid const& uuidOf(ModelElement const& element) { return element->getUuid(); }
+    static boost::uuids::uuid const& uuidOf(ModelElementImpl const* element) { return element->getUuid(); }
     static boost::uuids::uuid const& uuidOf(boost::uuids::uuid const& uuid) { return uuid; }
 
     template <class Key>
@@ -37,17 +40,20 @@ struct ByUuid {
     }
 };
 
-// The elements of a model, found by uuid: the handles are held in place, one
-// word each, and the uuid is read from the element. Each element keeps the
-// count at which it joined, which gives the joining order.
-using ElementIndex = boost::unordered_flat_set<ModelElement, ByUuid, ByUuid>;
+// The elements of a model, found by uuid: one pointer each, the uuid read
+// from the element. The model holds a reference on each of its elements
+// itself, so the index holds none.
+using ElementIndex = boost::unordered_flat_set<ModelElementImpl*, ByUuid, ByUuid>;
 
-// The index's elements in the order they joined.
-std::vector<ModelElement> inJoiningOrder(ElementIndex const& elements, bool topLevelOnly)
+// The elements of the model among the members listed from `firstMember`, in
+// the order they joined: each element keeps the count at which it joined.
+std::vector<ModelElement> inJoiningOrder(ModelElementImpl* firstMember, bool topLevelOnly)
 {
+    using internal::ElementAccess;
     std::vector<ModelElement> listed;
-    for (ModelElement const& element : elements)
-        if (!topLevelOnly || internal::ElementAccess::container(*element) == nullptr) listed.push_back(element);
+    for (ModelElementImpl* member = firstMember; member != nullptr; member = ElementAccess::nextMember(*member))
+        if (member->isInModel() && (!topLevelOnly || ElementAccess::container(*member) == nullptr))
+            listed.emplace_back(member);
     std::sort(listed.begin(), listed.end(), [](ModelElement const& a, ModelElement const& b) {
         return internal::ElementAccess::joinOrder(*a) < internal::ElementAccess::joinOrder(*b);
     });
@@ -59,13 +65,23 @@ std::vector<ModelElement> inJoiningOrder(ElementIndex const& elements, bool topL
 struct ModelImpl::State {
     boost::uuids::uuid uuid;
     std::unique_ptr<WorkQueue> workQueue;
-    ElementIndex elements;
+    // The index is built when an element is first looked up by uuid (or a
+    // reader makes room in it), and kept from then on: many models, those of
+    // view models say, never look anything up, and their elements then join
+    // without hashing.
+    using Index = ElementIndex;
+    Index elements;
+    bool indexed = false;
+    std::size_t elementCount = 0;
     std::uint32_t joins = 0; // the join order the next joining element gets
     ModelElementImpl* firstMember = nullptr; // every live element made for the model
     // The open transactions, innermost last; mostly one at a time.
     boost::container::small_vector<internal::ChangeLog, 1> transactions;
     std::uint32_t lastSerial = 0;                  // of the transaction begun last
     bool undoing = false;
+
+    // The index, built first if need be.
+    Index& index();
 };
 
 void WorkQueue::post(std::function<void()> work) { work(); }
@@ -79,6 +95,18 @@ Model Model::create(boost::uuids::uuid const& uuid, ModelConstellation const&,
     std::unique_ptr<WorkQueue> queue = workQueueFactory();
     if (!queue) throw std::invalid_argument("the work-queue factory made no work queue");
     return Model(new ModelImpl(uuid.is_nil() ? internal::freshUuid() : uuid, std::move(queue)));
+}
+
+ModelImpl::State::Index& ModelImpl::State::index()
+{
+    // Fresh uuids joined unchecked while there was no index; should two of
+    // them be equal (astronomically rare), the one that joined first is found.
+    if (!indexed) {
+        elements.reserve(elementCount);
+        for (ModelElement const& element : inJoiningOrder(firstMember, false)) elements.insert(element.get());
+        indexed = true;
+    }
+    return elements;
 }
 
 ModelImpl::ModelImpl(boost::uuids::uuid const& uuid, std::unique_ptr<WorkQueue> workQueue)
@@ -98,7 +126,7 @@ ModelImpl::~ModelImpl()
     // that lives on needs its primitive values dropped as well.
     using internal::ElementAccess;
     for (ModelElementImpl* member = state_->firstMember; member != nullptr; member = ElementAccess::nextMember(*member)) {
-        member->addRef();
+        if (!member->isInModel()) member->addRef(); // the model holds its elements already
         ElementAccess::forgetModel(*member);
     }
     state_->elements.clear();
@@ -120,13 +148,14 @@ WorkQueue& ModelImpl::getWorkQueue() const { return *state_->workQueue; }
 
 ModelElement ModelImpl::findElement(boost::uuids::uuid const& uuid) const
 {
-    auto const found = state_->elements.find(uuid);
-    return found == state_->elements.end() ? ModelElement() : *found;
+    State::Index const& index = state_->index();
+    auto const found = index.find(uuid);
+    return found == index.end() ? ModelElement() : ModelElement(*found);
 }
 
-std::vector<ModelElement> ModelImpl::getTopLevelElements() const { return inJoiningOrder(state_->elements, true); }
+std::vector<ModelElement> ModelImpl::getTopLevelElements() const { return inJoiningOrder(state_->firstMember, true); }
 
-std::size_t ModelImpl::getElementCount() const { return state_->elements.size(); }
+std::size_t ModelImpl::getElementCount() const { return state_->elementCount; }
 
 Transaction ModelImpl::beginTransaction(bool readOnly)
 {
@@ -276,36 +305,46 @@ void ModelAccess::removeMember(ModelImpl& model, ModelElementImpl& element)
 
 void ModelAccess::insert(ModelImpl& model, ModelElement const& element)
 {
+    // Without an index no element has joined with a uuid of its own (looking
+    // one up builds the index), so a fresh uuid needs no check.
     ModelImpl::State& state = *model.state_;
-    if (!state.elements.insert(element).second)
+    if (state.indexed && !state.elements.insert(element.get()).second)
         throw std::invalid_argument("the model holds an element with that uuid already");
     if (state.joins == std::numeric_limits<std::uint32_t>::max()) {
         // The count has run out: number the elements afresh, in order.
         std::uint32_t order = 0;
-        for (ModelElement const& member : inJoiningOrder(state.elements, false))
+        for (ModelElement const& member : inJoiningOrder(state.firstMember, false))
             ElementAccess::setJoinOrder(*member, order++);
         state.joins = order;
     }
     ElementAccess::setJoinOrder(*element, state.joins++);
     ElementAccess::setInModel(*element, true);
+    element->addRef(); // the model's own reference, released when the element leaves
+    ++state.elementCount;
 }
 
 void ModelAccess::remove(ModelImpl& model, ModelElementImpl& element)
 {
-    auto& elements = model.state_->elements;
-    auto const found = elements.find(element.getUuid());
+    if (!element.isInModel()) return;
+    ModelImpl::State& state = *model.state_;
+    if (state.indexed) {
+        auto const found = state.elements.find(element.getUuid());
+        if (found != state.elements.end() && *found == &element) state.elements.erase(found);
+    }
     ElementAccess::setInModel(element, false);
-    if (found != elements.end() && found->get() == &element) elements.erase(found);
+    --state.elementCount;
+    element.removeRef();
 }
 
 void ModelAccess::reserve(ModelImpl& model, std::size_t count)
 {
-    model.state_->elements.reserve(model.state_->elements.size() + count);
+    ModelImpl::State::Index& index = model.state_->index();
+    index.reserve(index.size() + count);
 }
 
 bool ModelAccess::holds(ModelImpl const& model, boost::uuids::uuid const& uuid)
 {
-    return model.state_->elements.contains(uuid);
+    return model.state_->index().contains(uuid);
 }
 
 void takeOutOfModel(ModelImpl& model, ModelElementImpl& root, std::vector<ModelElement>* taken)

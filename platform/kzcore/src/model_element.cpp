@@ -137,6 +137,8 @@ void ModelElementImpl::destroyFields() noexcept
     }
 }
 
+void ModelElementImpl::drawUuid() const { uuid_ = internal::freshUuid(); }
+
 Model ModelElementImpl::getModel() const { return Model(model_); }
 
 ModelElement ModelElementImpl::getContainer() const { return ModelElement(container_); }

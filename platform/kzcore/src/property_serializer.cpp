@@ -35,6 +35,8 @@ PropertySerializer const& PropertySerializerRegistry::getPropertySerializer(Type
                                                                            std::string const& key) const
 {
     static PropertySerializer const base;
+    // Mostly nothing is registered: no key is built then.
+    if (serializers_.empty()) return base;
     for (std::string const* candidate : {&key, static_cast<std::string const*>(nullptr)}) {
         auto const found = serializers_.find({type.get(), candidate != nullptr ? *candidate : std::string()});
         if (found != serializers_.end()) return *found->second.second;

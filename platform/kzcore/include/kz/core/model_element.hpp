@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace kz::core {
@@ -58,7 +59,14 @@ public:
     explicit ModelElementImpl(ElementConstruction const& construction);
     ~ModelElementImpl() override;
 
-    boost::uuids::uuid const& getUuid() const { return uuid_; }
+    // An element made with a fresh uuid draws it when it is first asked for
+    // (by this or by the model's index): many elements, those of view models
+    // say, are never asked.
+    boost::uuids::uuid const& getUuid() const
+    {
+        if (uuid_.is_nil()) drawUuid();
+        return uuid_;
+    }
     // The element's own class (possibly derived from the class of its kind).
     meta::Class const& getClass() const { return class_; }
     // The model the element was made in; empty once that model is gone.
@@ -117,14 +125,12 @@ protected:
     template <class T>
     void setAttribute(meta::Property const& property, T const& value)
     {
-        // In place where nothing is recorded; storeItem checks, records and
-        // refuses otherwise.
-        if (meta::FieldPlace const* const place = unrecordedAttributePlace(property, fieldKindOf<T>())) {
-            field<T>(place->offset) = value;
-            if (place->setMask != 0) markSet(*place, true);
-            return;
-        }
-        storeItem(property, ValueItem(std::in_place_type<T>, value));
+        assignAttribute<T>(property, value);
+    }
+    // A text made for the element is moved in rather than copied.
+    void setAttribute(meta::Property const& property, std::u16string&& value)
+    {
+        assignAttribute<std::u16string>(property, std::move(value));
     }
     ModelElement getElement(meta::Property const& property) const;
     void setElement(meta::Property const& property, ModelElement const& element);
@@ -150,6 +156,19 @@ private:
     {
         if (typeid(collection) == typeid(C)) return static_cast<C&>(collection);
         return dynamic_cast<C&>(collection);
+    }
+
+    template <class T, class V>
+    void assignAttribute(meta::Property const& property, V&& value)
+    {
+        // In place where nothing is recorded; storeItem checks, records and
+        // refuses otherwise.
+        if (meta::FieldPlace const* const place = unrecordedAttributePlace(property, fieldKindOf<T>())) {
+            field<T>(place->offset) = std::forward<V>(value);
+            if (place->setMask != 0) markSet(*place, true);
+            return;
+        }
+        storeItem(property, ValueItem(std::in_place_type<T>, std::forward<V>(value)));
     }
 
     template <class T>
@@ -209,13 +228,15 @@ private:
     // A proxy's href lies after its field block, in room that only proxies
     // are given.
     std::u16string& proxyHref() const;
+    // Gives an element made with the nil uuid its fresh one.
+    void drawUuid() const;
 
     // The serial of the transaction the element was made in; 0 for none. It
     // comes first, so that it fills the room the 32-bit count leaves.
     std::uint32_t madeIn_ = 0;
     meta::Class class_;
     ModelImpl* model_;
-    boost::uuids::uuid uuid_;
+    mutable boost::uuids::uuid uuid_; // nil until a fresh one is drawn
     ModelElementImpl* container_ = nullptr;
     meta::PropertyImpl const* containingProperty_ = nullptr;
     // The model's list of the live elements made for it.

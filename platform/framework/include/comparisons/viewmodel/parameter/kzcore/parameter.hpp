@@ -28,6 +28,8 @@ public:
     void setName(std::u16string const& name);
     std::u16string const& getValue() const;
     void setValue(std::u16string const& value);
+    // Takes the text over, for a value text made just for the parameter.
+    void setValue(std::u16string&& value);
 };
 
 } // namespace comparisons::viewmodel::parameter::kzcore
