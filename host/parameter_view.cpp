@@ -3,6 +3,8 @@
 #include "comparisons/viewmodel/parameter/kzcore/parameter_table.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace vorda_diff {
@@ -32,12 +34,20 @@ auto factoryList(std::integral_constant<std::size_t, 3>)
     return vorda::comparisons::viewmodel::getViewModelFactoriesThreeWay();
 }
 
-} // namespace
+// The sides of the pair that each of an entry's edit types names, in their
+// order: two-way (second, first); three-way mine/base, mine/theirs,
+// base/theirs.
+template <std::size_t N>
+constexpr auto editTypePairs()
+{
+    using Pair = std::pair<std::size_t, std::size_t>;
+    if constexpr (N == 2)
+        return std::array<Pair, 1>{{{1, 0}}};
+    else
+        return std::array<Pair, 3>{{{1, 0}, {1, 2}, {0, 2}}};
+}
 
-template <>
-std::array<std::pair<std::size_t, std::size_t>, 1> const ParameterView<2>::editTypePairs{{{1, 0}}};
-template <>
-std::array<std::pair<std::size_t, std::size_t>, 3> const ParameterView<3>::editTypePairs{{{1, 0}, {1, 2}, {0, 2}}};
+} // namespace
 
 template <std::size_t N>
 ParameterView<N>::ParameterView(ViewModelPointer viewModel)
@@ -51,11 +61,12 @@ PairSet ParameterView<N>::changedPairs() const
     PairSet changed = 0;
     if (table_ == nullptr)
         return changed;
+    constexpr auto pairs = editTypePairs<N>();
     for (auto const& entry : table_->getParameterTable()->getEntries()) {
         std::size_t code = 0;
         for (EditType const type : entry->getEditTypes()) {
-            if (code < editTypePairs.size() && type != EditType::Unchanged)
-                changed |= PairSet(1u << pairOf<N>(editTypePairs[code].first, editTypePairs[code].second));
+            if (code < pairs.size() && type != EditType::Unchanged)
+                changed |= PairSet(1u << pairOf<N>(pairs[code].first, pairs[code].second));
             ++code;
         }
     }

@@ -8,15 +8,11 @@
 
 #include "comparisons/graph/edit_graph.hpp"
 
-#include <array>
 #include <cstddef>
 #include <memory>
-#include <utility>
+#include <type_traits>
 
 namespace vorda_diff {
-
-template <std::size_t N>
-class ParameterViews;
 
 // The view model of a vertex and the table inside it.
 template <std::size_t N>
@@ -33,10 +29,6 @@ public:
     // The side pairs for which some entry shows an edit type other than
     // unchanged; none without a table.
     PairSet changedPairs() const;
-
-    // The sides of the pair an entry's edit types name, in their order:
-    // two-way (second, first); three-way mine/base, mine/theirs, base/theirs.
-    static std::array<std::pair<std::size_t, std::size_t>, N == 2 ? 1 : 3> const editTypePairs;
 
 private:
     ViewModelPointer viewModel_;
