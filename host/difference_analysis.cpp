@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace vorda_diff {
 
@@ -33,8 +34,8 @@ public:
     template <std::size_t N>
     bool holds(NodeEdit<N> const& edit) const
     {
-        auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
-        return node != edit.sides.end() && std::find(types_.begin(), types_.end(), (*node)->type) != types_.end();
+        comparisons::Node const* const node = firstNode<N>(edit);
+        return node != nullptr && std::find(types_.begin(), types_.end(), node->type) != types_.end();
     }
 
 private:
@@ -120,7 +121,8 @@ Differences analyseDifferences(NodeEditGraph<N> const& graph, std::vector<TreeLi
     GroupingRootTypes const groupingRoots;
     Differences result;
     result.lines.resize(lines.size());
-    std::vector<bool> isGroupingRoot(lines.size(), false);
+    // The lines of grouping roots, with the pairs of sides that hold them.
+    std::vector<std::pair<std::size_t, PairSet>> groupingRootLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         TreeLine<N> const& line = lines[index];
         if (line.crossReference)
@@ -134,7 +136,8 @@ Differences analyseDifferences(NodeEditGraph<N> const& graph, std::vector<TreeLi
                                      placeDifferences<N>(graph, line.vertex, bothHold));
         difference.conflict = isConflict<N>(present, difference.changed);
         result.any = result.any || difference.differs != 0;
-        isGroupingRoot[index] = groupingRoots.holds<N>(edit);
+        if (groupingRoots.holds<N>(edit))
+            groupingRootLines.emplace_back(index, bothHold);
     }
 
     // Children come after their parents, so one backward pass gathers what
@@ -149,11 +152,8 @@ Differences analyseDifferences(NodeEditGraph<N> const& graph, std::vector<TreeLi
         parent.differs |= PairSet(own.differs | below[index].differs);
         parent.conflict = parent.conflict || own.conflict || below[index].conflict;
     }
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (!isGroupingRoot[index])
-            continue;
-        SideSet const present = presentSides<N>(graph[lines[index].vertex].edit);
-        result.lines[index].changed = PairSet(below[index].differs & pairsWithin<N>(present));
+    for (auto const& [index, bothHold] : groupingRootLines) {
+        result.lines[index].changed = PairSet(below[index].differs & bothHold);
         result.lines[index].conflict = below[index].conflict;
     }
     return result;

@@ -54,26 +54,26 @@ std::optional<std::size_t> lastWithPath(std::vector<Package> const& packages, st
 
 std::string failureMessage(std::exception_ptr const& failure, std::vector<Package> const& packages, PackageKind kind)
 {
+    // The text as from the package of side, when there is one; else as it is.
+    auto const fromSide = [&](std::optional<std::size_t> side, std::string const& namedText,
+                              std::string const& ownText) {
+        return side && *side < packages.size() ? named(packages[*side], namedText) : ownText;
+    };
+    auto const fromLoading = [&](std::string const& text) {
+        return fromSide(lastThatDoesNotLoad(packages, kind), text, text);
+    };
     try {
         std::rethrow_exception(failure);
     } catch (vorda::comparisons::RepeatedChildError const& error) {
-        if (error.side() < packages.size())
-            return named(packages[error.side()], error.what());
-        return error.what();
+        return fromSide(error.side(), error.what(), error.what());
     } catch (::comparisons::opc::PackageOpenError const& error) {
-        if (error.side() < packages.size())
-            return named(packages[error.side()], error.reason());
-        return error.what();
+        return fromSide(error.side(), error.reason(), error.what());
     } catch (::opc::PackageError const& error) {
         if (auto const side = lastWithPath(packages, error.packageFile()))
             return named(packages[*side], error.reason());
-        if (auto const side = lastThatDoesNotLoad(packages, kind))
-            return named(packages[*side], error.what());
-        return error.what();
+        return fromLoading(error.what());
     } catch (std::exception const& error) {
-        if (auto const side = lastThatDoesNotLoad(packages, kind))
-            return named(packages[*side], error.what());
-        return error.what();
+        return fromLoading(error.what());
     } catch (...) {
         return "unknown error";
     }

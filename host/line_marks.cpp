@@ -77,10 +77,8 @@ template <std::size_t N>
 std::u16string const& firstDisplayText(NodeEdit<N> const& edit)
 {
     static std::u16string const none;
-    for (auto const& node : edit.sides)
-        if (node)
-            return node->display;
-    return none;
+    comparisons::Node const* const node = firstNode<N>(edit);
+    return node != nullptr ? node->display : none;
 }
 
 template LineMarks<2> vertexMarks<2>(NodeEdit<2> const&, TreeLine<2> const&, LineDifference const&);

@@ -5,7 +5,6 @@
 
 #include "comparisons/viewmodel/parameter/kzcore/parameter_table.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -163,12 +162,11 @@ void printParameterTables(TextOutput& out, comparisons::NodeEditGraph<N> const& 
             out.endLine();
         }
         headed = true;
-        auto const node = std::find_if(edit.sides.begin(), edit.sides.end(), [](auto const& side) { return bool(side); });
-        if (node != edit.sides.end()) {
+        if (comparisons::Node const* const node = firstNode<N>(edit)) {
             out.put("  ");
             places.put(out, index);
             out.put(" (");
-            out.putPrintable((*node)->type);
+            out.putPrintable(node->type);
             out.put(')');
         } else {
             out.put("  (no element)");

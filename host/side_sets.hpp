@@ -78,6 +78,16 @@ SideSet presentSides(comparisons::NodeEdit<N> const& edit)
     return sides;
 }
 
+// The node of the first side that holds the element, or null.
+template <std::size_t N>
+comparisons::Node const* firstNode(comparisons::NodeEdit<N> const& edit)
+{
+    for (auto const& node : edit.sides)
+        if (node)
+            return &*node;
+    return nullptr;
+}
+
 // The pairs whose modified flag is set.
 template <std::size_t N>
 PairSet modifiedPairs(comparisons::ModifiedState<N> const& flags)
